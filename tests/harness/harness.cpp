@@ -1,0 +1,45 @@
+#include "tests/harness/harness.h"
+
+#include <cstdlib>
+
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+
+namespace qv::test {
+
+Harness::Harness(std::string gameDir, uint64_t seed) : platform(std::move(gameDir), seed), game(platform) {}
+
+void Harness::Boot() { Form_Load(game); }
+
+void Harness::Pass(int n) {
+    for (int i = 0; i < n && !game.quit; ++i) RunPass(game);
+}
+
+void Harness::Click(int x, int y, int button, int passes) {
+    platform.QueueClick(x, y, button);
+    Pass(passes);
+}
+
+void Harness::Key(int key, int passes) {
+    platform.QueueKey(key);
+    Pass(passes);
+}
+
+std::vector<int> Harness::TracksPlayed() const {
+    std::vector<int> tracks;
+    for (const RecordedCall& c : platform.calls)
+        if (c.kind == RecordedCall::Kind::MusicPlay) tracks.push_back(c.value);
+    return tracks;
+}
+
+std::vector<std::pair<int, int>> Harness::SoundsPlayed() const {
+    std::vector<std::pair<int, int>> sounds;
+    for (const RecordedCall& c : platform.calls) {
+        if (c.kind != RecordedCall::Kind::SoundLoad) continue;
+        const size_t slash = c.name.find_last_of('/');
+        sounds.emplace_back(std::atoi(c.name.c_str() + (slash == std::string::npos ? 0 : slash + 1)), c.value);
+    }
+    return sounds;
+}
+
+}  // namespace qv::test

@@ -1,0 +1,36 @@
+#pragma once
+// Drives a whole game through the headless backend: boot to the main menu,
+// click at screen coordinates, run passes, then look at GameState, the
+// recorded sounds and music, and the pixels of the frames shown.
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/game.h"
+
+namespace qv::test {
+
+class Harness {
+public:
+    // A game on the content the build generated (or another game folder).
+    explicit Harness(std::string gameDir = QV_GAME_DIR, uint64_t seed = 12345);
+
+    // Runs the window's load: start-up up to the main menu.
+    void Boot();
+    // Runs n passes of the top-level loop (fewer when the game unloads).
+    void Pass(int n = 1);
+    // Clicks at (x, y) and runs passes until the click has been handled.
+    void Click(int x, int y, int button = 1, int passes = 1);
+    void Key(int key, int passes = 1);
+
+    GameState& gs() { return game.gs; }
+    uint16_t PixelShown(int x, int y) const { return platform.LastFrame().At(x, y); }
+    // Recorded music tracks played, in order.
+    std::vector<int> TracksPlayed() const;
+    // Recorded sound files loaded into channels: pairs of (sound number, channel).
+    std::vector<std::pair<int, int>> SoundsPlayed() const;
+
+    HeadlessPlatform platform;
+    Game game;
+};
+
+}  // namespace qv::test
