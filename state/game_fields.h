@@ -9,9 +9,18 @@
 
 namespace qv {
 
+// One record of the hand-over table ShipEvent.
+struct ShipEventRec {
+    bool Active = false;
+    int16_t Param = 0;
+};
+
 struct GameFields {
     bool MainMenuOn = false;
     bool NoGameRunning = false;
+    bool LoadRequested = false;
+    int16_t QuadNum = 0;
+    Table<ShipEventRec, 0, 30> ShipEvent;
 };
 
 }  // namespace qv

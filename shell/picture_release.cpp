@@ -1,0 +1,7 @@
+#include "shell/picture_release.h"
+
+namespace qv {
+
+void Kraj(Game&) {}
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "world/quadrant.h"
+
+namespace qv {
+
+void RandomizeQuad(Game&, int) {}
+
+}  // namespace qv

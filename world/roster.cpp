@@ -1,0 +1,7 @@
+#include "world/roster.h"
+
+namespace qv {
+
+void RandomizeCharacters(Game&) {}
+
+}  // namespace qv

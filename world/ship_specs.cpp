@@ -1,0 +1,7 @@
+#include "world/ship_specs.h"
+
+namespace qv {
+
+void DefineShipSpecs(Game&) {}
+
+}  // namespace qv
