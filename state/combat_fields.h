@@ -11,6 +11,14 @@ namespace qv {
 
 struct CombatFields {
     bool FightLoopOn = false;
+
+    // Pictures of the fight screen.
+    PicturePtr FightBackPic, OppShipPic, FightExploPic, ImpactPic, OppShieldPic, ShipShieldPic;
+    PicturePtr EnemyIconPic, SurrenderPic, WarningsPic, TargetButtPic, FightEnergyPic, EnergyMarkerPic;
+    PicturePtr ReadyButtonPic, SpecsPic, IndiSmallPic, IndiLargePic, FightCompsPic, FightFontPic;
+    Table<PicturePtr, 0, 15> FightWeaponPic;
+    // Missiles left in the launcher on each hardpoint 1..20.
+    Table<int16_t, 0, 20> HardpointAmmo;
 };
 
 }  // namespace qv

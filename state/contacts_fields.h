@@ -10,7 +10,10 @@
 namespace qv {
 
 struct ContactsFields {
-
+    // Standing with races 1..7, 0..100.
+    Table<int16_t, 0, 7> RaceRelation;
+    // The space-trade list with a merchant is open.
+    bool TradeOpen = false;
 };
 
 }  // namespace qv

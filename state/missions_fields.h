@@ -9,8 +9,46 @@
 
 namespace qv {
 
-struct MissionsFields {
+struct PatrolPoint {
+    int32_t X = 0, Y = 0;
+};
 
+// One mission of the mission table.
+struct MissRec {
+    Table<int16_t, 0, 2> PlanetClass;
+    bool AuxFlag = false;
+    std::string Name;
+    int16_t TextVariant = 0;
+    int16_t Type = 0;
+    int16_t Level = 0;
+    std::string AuxText;
+    int16_t Board = 0;
+    int16_t Commodity = 0;
+    int16_t Amount = 0;
+    int16_t Kind = 0;
+    int32_t X = 0, Y = 0;
+    int16_t TargetStation = 0;
+    int32_t Reward = 0;
+    int16_t AuxA = 0;
+    int16_t Exp = 0;
+    int16_t AuxB = 0;
+    int16_t AuxC = 0;
+    Table<PatrolPoint, 0, 3> Patrol;
+};
+
+struct MissionsFields {
+    // The mission table; record 0 is never filled.
+    Table<MissRec, 0, 500> MissSpec;
+    // Accepted missions in slots 1..2 (0 none) and their progress 0..3.
+    Table<int16_t, 0, 2> MissCurrent;
+    Table<int16_t, 0, 2> MissStatus;
+    // Member of guild 1 exploration, 2 merchant, 3 mercenary.
+    Table<bool, 0, 3> GuildMember;
+
+    // Special items sold by the guilds.
+    bool HasCmRack = false, HasCompVirus = false, HasExtraCargo = false, HasVirusProtect = false,
+         HasAutoRepair = false, HasEcm = false, HasEccm = false, HasRapierMissile = false, HasDragonBeam = false,
+         HasTargetComp = false;
 };
 
 }  // namespace qv

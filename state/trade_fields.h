@@ -10,7 +10,21 @@
 namespace qv {
 
 struct TradeFields {
+    // Fitted hull: (1) race 1..7, (2) class 1..5 of the hull catalogue; 0 = none.
+    Table<int16_t, 0, 2> ShipHullId;
+    int16_t ShipHullMax = 0;     // hull points of the fitted hull
+    VarNum ShipHull;             // hull points now
+    int16_t ShipCarryFree = 0;   // free component weight
+    int16_t ShipHardpoints = 0;  // hardpoints of the fitted hull
+    int16_t CargoFree = 0;       // free hold units
+    // Component on hardpoint i: (i, 1) group 1..7 (0 = free), (i, 2) item.
+    Table2<int16_t, 0, 20, 0, 2> HardpointComp;
 
+    // Base prices of the fourteen commodities, set at a new game, never changed.
+    VarNum CommodityPriceFood, CommodityPriceWater, CommodityPriceOre, CommodityPriceSlaves,
+        CommodityPriceFireArms, CommodityPriceRadioactive, CommodityPriceChemicals, CommodityPriceComputers,
+        CommodityPriceMachinery, CommodityPriceDrugs, CommodityPriceMedical, CommodityPriceGems,
+        CommodityPricePlastic, CommodityPriceAlcohol;
 };
 
 }  // namespace qv
