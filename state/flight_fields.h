@@ -13,6 +13,43 @@ struct FlightFields {
     bool RunLoopOn = false;
     bool MouseClicked = false;
 
+    // --- Bridge and star map: values a new game starts from ----------------
+    int16_t SensorRange = 0;      // radius of the ship's scanner, world units
+    double SensorRangeFrame = 0;  // animation phase of the sensor-range circle
+    int16_t SmallDoorPos = 0;     // small doors, 0..65
+    int16_t SmallDoorMove = 0;    // 0 at rest
+    int16_t BigDoorPos = 0;       // viewer doors, 0 closed .. 200 fully open
+    bool OrbitOffer = false;      // the viewer may offer to enter orbit
+
+    // --- Planet sprite table: sheets by sprite number (0 and 100 uncharted
+    // markers, 1..26 planets and stations, 101 starlane) and the frame
+    // metrics of sprites 1..26 ----------------------------------------------
+    Table<PicturePtr, 0, 105> PlanPic;
+    Table<int16_t, 0, 100> PlanPicWidth, PlanPicHeight, PlanPicFramesPerRow, PlanPicLastFrame;
+    Table<double, 0, 100> PlanPicFrameStep;
+
+    // --- Pictures of the bridge and of space --------------------------------
+    PicturePtr BridgeBackPic, GridPic, MaskPic, UpgradePic, StationMarkPic, LandingPic, SelPic;
+    PicturePtr StarPic1, StarPic2, DestPic;
+    PicturePtr DebrisPic, PodPic, PodMarkerPic;
+    PicturePtr OrbitPic, HailPic;  // loaded on demand: the orbit view, the hailed ship
+    PicturePtr SmallDoorPic, BigDoorPic;
+    PicturePtr HeartPic, RedCrossPic, HealthBarPic, HealthBarBackPic;
+    PicturePtr ConsoleYesPic, ConsoleNoPic, ScrollUpPic, ScrollDownPic;
+    PicturePtr MaintSliderPic, MaintSlider2Pic, ButtStatePic;
+    PicturePtr AddFontPic, ConsoleFontPic, SmallFontPic, LedFontPic;
+    Table2<PicturePtr, 0, 3, 0, 5> StaticPic;  // viewer noise: series 1 and 3, frames 1..5
+    Table<PicturePtr, 0, 15> PlanIconPic;      // autopilot list: 1..10 planet type, 11 station
+    Table<PicturePtr, 0, 10> ShipPic;          // the player's ship on the map, 0..3
+    Table<PicturePtr, 0, 35> OShipPic;         // other ships by type 1..18; 0 unidentified
+    Table<PicturePtr, 0, 10> SensorRangePic;   // circles 1..5
+    Table<PicturePtr, 0, 10> ToolIconPic;
+    Table<PicturePtr, 0, 50> PanelPic;         // side-panel backgrounds 1..17
+    Table<PicturePtr, 0, 5> ArrowPic, EnergyArrowPic;
+    Table<PicturePtr, 0, 2> QuarantinePic, TreatmentPic;  // 1 up, 2 pressed
+    Table<PicturePtr, 0, 6> OfficerFacePic, OfficerSmallFacePic, OfficerVacantFacePic;  // by post
+    Table2<PicturePtr, 0, 6, 0, 15> ButtPic;   // strip of button (officer, button)
+
     // Star-map view position in world units (the arrow keys move it) and
     // the bridge's tooltip switch.
     VarNum ViewX;
