@@ -8,4 +8,10 @@ namespace qv {
 // Builds the 144 characters with their portraits.
 void RandomizeCharacters(Game& g);
 
+// Race 1..6 of character i (24 a race, in race order); 0 for nobody.
+constexpr int PersonRace(int i) { return (i >= 1 && i <= 144) ? (i - 1) / 24 + 1 : 0; }
+
+// The officer post 1..6 that character i fills; 0 for nobody.
+int PersonRole(int i);
+
 }  // namespace qv
