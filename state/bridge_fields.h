@@ -26,6 +26,9 @@ struct BridgeFields {
     Table2<double, 0, 6, 0, 15> ButtSpeed;    // hover step is twice this
     Table2<int16_t, 0, 6, 0, 15> ButtState;   // 0 idle, 1 on, 2 disabled (saved)
 
+    // The ship carries its lander.
+    bool LanderOnBoard = false;
+
     // Texts of the console: button tooltips, and the greetings of each
     // post (0 while the post is vacant, 1..3 said by its officer).
     Table2<std::string, 0, 6, 0, 15> ButtTip;

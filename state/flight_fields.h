@@ -50,6 +50,22 @@ struct FlightFields {
     Table<PicturePtr, 0, 6> OfficerFacePic, OfficerSmallFacePic, OfficerVacantFacePic;  // by post
     Table2<PicturePtr, 0, 6, 0, 15> ButtPic;   // strip of button (officer, button)
 
+    // --- Ship and view: where the ship is, where it flies, what is shown ----
+    VarNum ShipX, ShipY;      // position in world units
+    VarNum DestX, DestY;      // destination
+    VarNum ShipVX, ShipVY;    // velocity
+    int16_t ViewMode = 0;     // 0 the map follows the ship, 1 free view
+    int16_t ScrollHover = 0;  // frames the cursor has rested on a scroll strip
+    int16_t ScreenMode = 0;   // main viewer: 0 space, 3 in orbit, ..
+    bool GridOn = false;      // coordinate grid on the star map
+    int16_t HailShip = 0;     // the other ship being hailed, 0 none
+
+    // --- Bridge console: lines 1..3 shown, 4..6 the next page -----------------
+    Table<std::string, 0, 50> ConsoleLine;
+    bool PagePending = false;  // the message waits for the continue click
+    bool QuestionOn = false;   // a yes/no question is up
+    double ConsoleTimer = 0;   // frames the message has been up; -1 a new message
+
     // Star-map view position in world units (the arrow keys move it) and
     // the bridge's tooltip switch.
     VarNum ViewX;

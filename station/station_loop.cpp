@@ -6,6 +6,7 @@ namespace qv {
 
 // The station screen is not built yet: keep the program running.
 void a_StationLoopPass(Game& g) {
+    g.gs.NoGameRunning = false;
     DoEvents(g);
     if (RunningScreen(g.gs) == Screen::Station) g.platform.Flip(true);
 }

@@ -1,0 +1,247 @@
+#include "game/save_files.h"
+
+namespace qv {
+
+namespace {
+
+// Each function lists one file's lines; loops run over fixed bounds,
+// whatever part of a table is in use, so every file has a fixed shape but
+// the other ships'.
+
+void General(SaveIo& io, GameState& gs) {
+    io.Int(gs.QuadNum), io.EndLine();
+    io.Int(gs.ShipHullId(1)), io.Int(gs.ShipHullId(2)), io.EndLine();
+    for (int i = 1; i <= 10; ++i) io.Flag(gs.StoryPass(i)), io.EndLine();
+    for (int i = 1; i <= 10; ++i) io.Flag(gs.Translator(i)), io.EndLine();
+    io.Flag(gs.HasStarCharts), io.EndLine();
+    io.Flag(gs.LoanActive), io.EndLine();
+    io.Int(gs.LoanMonths), io.EndLine();
+    io.Num(gs.LoanDebt), io.EndLine();
+    io.Flag(gs.LoanMonthFlag), io.EndLine();
+    io.Num(gs.EventCountdown), io.EndLine();
+    io.Int(gs.EventSlot), io.EndLine();
+    io.Flag(gs.NoGameRunning), io.EndLine();
+    for (int i = 1; i <= 3; ++i) io.Flag(gs.GuildMember(i)), io.EndLine();
+    io.Num(gs.ShipX), io.Num(gs.ShipY), io.EndLine();
+    io.Num(gs.ShipVX), io.Num(gs.ShipVY), io.EndLine();
+    io.Flag(gs.RunLoopOn), io.EndLine();
+    io.Flag(gs.StationLoopOn), io.EndLine();
+    io.Flag(gs.EventLoopOn), io.EndLine();
+    io.Flag(gs.GridOn), io.EndLine();
+    io.Num(gs.DestX), io.Num(gs.DestY), io.EndLine();
+    io.Num(gs.ViewX), io.Int(gs.ViewY), io.EndLine();
+    for (int i = 1; i <= 7; ++i) io.Int(gs.RaceRelation(i)), io.EndLine();
+    io.Num(gs.Cash), io.EndLine();
+    io.Num(gs.Experience), io.EndLine();
+    io.Num(gs.GameHours), io.EndLine();
+    io.Num(gs.TimeStep), io.EndLine();
+    io.Int(gs.GeneralReserved1), io.EndLine();
+    io.Int(gs.GeneralReserved2), io.EndLine();
+    io.Flag(gs.LaneKnown), io.EndLine();
+}
+
+void Quadrants(SaveIo& io, GameState& gs) {
+    io.Num(gs.NebCount), io.EndLine();
+    io.Num(gs.AstCount), io.EndLine();
+    io.Int(gs.PlanCount), io.EndLine();
+    for (int i = 1; i <= 350; ++i) io.TextOrNothing(gs.PlanName(i)), io.EndLine();
+}
+
+void Debris(SaveIo& io, GameState& gs) {
+    io.Long(gs.LaneX), io.Long(gs.LaneY), io.EndLine();
+    for (int i = 1; i <= 50; ++i) {
+        io.Int(gs.DebrisX(i)), io.Int(gs.DebrisY(i)), io.Flag(gs.DebrisActive(i));
+        io.Int(gs.PodX(i)), io.Int(gs.PodY(i)), io.Flag(gs.PodVirus(i)), io.Flag(gs.DebrisVirus(i));
+        io.EndLine();
+    }
+}
+
+void Planets(SaveIo& io, GameState& gs) {
+    for (int i = 1; i <= 250; ++i) {
+        io.Num(gs.PlanX(i)), io.Num(gs.PlanY(i)), io.Num(gs.PlanFrame(i)), io.Num(gs.PlanPicNo(i));
+        io.Num(gs.PlanLastFrame(i)), io.Num(gs.PlanFrameStep(i)), io.Num(gs.PlanHeight(i));
+        io.Num(gs.PlanWidth(i)), io.Num(gs.PlanFramesPerRow(i));
+        io.Flag(gs.PlanCharted(i)), io.Flag(gs.PlanSpareFlag(i));
+        io.Int(gs.PlanType(i)), io.Int(gs.PlanSize(i)), io.Int(gs.PlanRace(i)), io.Int(gs.PlanSociety(i));
+        io.Flag(gs.PlanLandable(i)), io.Int(gs.PlanOre(i)), io.Int(gs.PlanLandings(i));
+        io.Flag(gs.PlanVirus(i)), io.Flag(gs.PlanEpidemic(i)), io.Flag(gs.PlanEvent3Flag(i));
+        io.Num(gs.NebX(i)), io.Num(gs.NebY(i)), io.Num(gs.NebType(i));
+        io.Num(gs.AstX(i)), io.Num(gs.AstY(i));
+        io.EndLine();
+    }
+}
+
+void SpecialItems(SaveIo& io, GameState& gs) {
+    bool* const items[] = {&gs.HasBlackDecoder, &gs.HasSecretCargo,  &gs.HasCmRack,        &gs.HasCompVirus,
+                           &gs.HasExtraCargo,   &gs.HasVirusProtect, &gs.HasAutoRepair,    &gs.HasEcm,
+                           &gs.HasEccm,         &gs.HasRapierMissile, &gs.HasDragonBeam,   &gs.HasShrikeMissile,
+                           &gs.HasTargetComp};
+    for (bool* item : items) io.Flag(*item), io.EndLine();
+}
+
+void Upgrades(SaveIo& io, GameState& gs) {
+    for (int i = 1; i <= 20; ++i) {
+        UpgradeRec& u = gs.HardpointUpgrade(i);
+        io.Flag(u.Upgraded), io.EndLine();
+        io.Num(u.Progress), io.EndLine();
+        io.Num(u.Bonus), io.EndLine();
+        io.Flag(u.Researching), io.EndLine();
+    }
+}
+
+void Buttons(SaveIo& io, GameState& gs) {
+    for (int c = 1; c <= 6; ++c)
+        for (int b = 1; b <= 15; ++b) {
+            io.Flag(gs.ButtExists(c, b)), io.EndLine();
+            io.Flag(gs.ButtVisible(c, b)), io.EndLine();
+            io.Int(gs.ButtState(c, b)), io.EndLine();
+        }
+}
+
+void Crew(SaveIo& io, GameState& gs) {
+    for (int p = 1; p <= 6; ++p) {
+        OfficerRec& o = gs.Officer(p);
+        io.Num(o.Health), io.EndLine();
+        io.Int(o.PersonId), io.EndLine();
+        io.Flag(o.Infected), io.EndLine();
+        io.Flag(o.Quarantined), io.EndLine();
+        io.Flag(o.InTreatment), io.EndLine();
+        io.Flag(o.SalaryDue), io.EndLine();
+        io.Int(o.UnpaidMonths), io.EndLine();
+    }
+}
+
+void ShipInfo1(SaveIo& io, GameState& gs) {
+    io.Flag(gs.LanderOnBoard), io.EndLine();
+    io.Int(gs.ShipReserved1), io.EndLine();
+    io.Text(gs.ShipReserved2), io.EndLine();
+    io.Int(gs.ShipHullMax), io.EndLine();
+    io.Num(gs.ShipHull), io.EndLine();
+    io.Int(gs.ShipCarryFree), io.EndLine();
+    io.Int(gs.ShipHardpoints), io.EndLine();
+    io.Int(gs.CargoFree), io.EndLine();
+}
+
+void ShipInfo2(SaveIo& io, GameState& gs) {
+    for (int i = 1; i <= 20; ++i) {
+        io.Num(gs.HardpointCond(i)), io.EndLine();
+        io.Int(gs.HardpointAmmo(i)), io.EndLine();
+        io.Int(gs.HardpointRepair(i)), io.EndLine();
+    }
+    for (int i = 1; i <= 20; ++i) {
+        io.Int(gs.HardpointComp(i, 1)), io.EndLine();
+        io.Int(gs.HardpointComp(i, 2)), io.EndLine();
+    }
+}
+
+void ShipInfo3(SaveIo& io, GameState& gs) {
+    io.Int(gs.RepairPool), io.EndLine();
+    io.Int(gs.MedicalPool), io.EndLine();
+    for (int p = 1; p <= 6; ++p) io.Num(gs.OfficerTreatment(p)), io.EndLine();
+    int16_t* const cargo[] = {&gs.CargoFood,      &gs.CargoWater,    &gs.CargoOre,       &gs.CargoSlaves,
+                              &gs.CargoFireArms,  &gs.CargoRadioactive, &gs.CargoChemicals, &gs.CargoComputers,
+                              &gs.CargoMachinery, &gs.CargoDrugs,    &gs.CargoMedicals,  &gs.CargoGems,
+                              &gs.CargoPlastics,  &gs.CargoAlcohol};
+    for (int16_t* c : cargo) io.Int(*c), io.EndLine();
+}
+
+void ShipInfo4(SaveIo& io, GameState& gs) {
+    VarNum* const energy[] = {&gs.EnergyWeaponsLevel,    &gs.EnergyWeaponsAllot,    &gs.EnergyShieldsLevel,
+                              &gs.EnergyShieldsAllot,    &gs.EnergyPropulsionLevel, &gs.EnergyPropulsionAllot,
+                              &gs.EnergySensorLevel,     &gs.EnergySensorAllot,     &gs.EnergyLifeSupportLevel,
+                              &gs.EnergyLifeSupportAllot, &gs.EnergySpare};
+    for (VarNum* e : energy) io.Num(*e), io.EndLine();
+    for (int k = 1; k <= 4; ++k) {
+        io.Int(gs.Unfitted(k, 1)), io.EndLine();
+        io.Int(gs.Unfitted(k, 2)), io.EndLine();
+    }
+}
+
+void Characters(SaveIo& io, GameState& gs) {
+    // The portrait is not saved: it is the picture the roster loaded for i.
+    for (int i = 1; i <= 144; ++i) {
+        PersonRec& p = gs.Person(i);
+        io.Text(p.Name), io.EndLine();
+        io.Int(p.Role), io.EndLine();
+        io.Int(p.Skill), io.EndLine();
+        io.Int(p.Salary), io.EndLine();
+    }
+}
+
+void Missions(SaveIo& io, GameState& gs) {
+    for (int i = 1; i <= 500; ++i) {
+        MissRec& m = gs.MissSpec(i);
+        io.Int(m.PlanetClass(1)), io.EndLine();
+        io.Int(m.PlanetClass(2)), io.EndLine();
+        io.Flag(m.AuxFlag), io.EndLine();
+        io.Text(m.Name), io.EndLine();
+        io.Int(m.TextVariant), io.EndLine();
+        io.Int(m.Type), io.EndLine();
+        io.Int(m.Level), io.EndLine();
+        io.Text(m.AuxText), io.EndLine();
+        io.Int(m.Board), io.EndLine();
+        io.Int(m.Commodity), io.EndLine();
+        io.Int(m.Amount), io.EndLine();
+        io.Int(m.Kind), io.EndLine();
+        io.Long(m.X), io.EndLine();
+        io.Long(m.Y), io.EndLine();
+        io.Int(m.TargetStation), io.EndLine();
+        io.Long(m.Reward), io.EndLine();
+        io.Int(m.AuxA), io.EndLine();
+        io.Int(m.Exp), io.EndLine();
+        io.Int(m.AuxB), io.EndLine();
+        io.Int(m.AuxC), io.EndLine();
+        for (int p = 1; p <= 3; ++p) {
+            io.Long(m.Patrol(p).X), io.EndLine();
+            io.Long(m.Patrol(p).Y), io.EndLine();
+        }
+    }
+    for (int k = 1; k <= 2; ++k) {
+        io.Int(gs.MissCurrent(k)), io.EndLine();
+        io.Int(gs.MissStatus(k)), io.EndLine();
+    }
+}
+
+void OtherShips(SaveIo& io, GameState& gs) {
+    // The ship loop runs to the count just written or read; the tables end at 500.
+    io.Count(gs.OShipCount, 0, 500), io.EndLine();
+    for (int i = 1; i <= gs.OShipCount && io.Ok(); ++i) {
+        io.Int(gs.OShipType(i)), io.EndLine();
+        io.Num(gs.OShipX(i)), io.EndLine();
+        io.Num(gs.OShipY(i)), io.EndLine();
+        io.Flag(gs.OShipState(i)), io.EndLine();
+        io.Int(gs.OShipDestX(i)), io.EndLine();
+        io.Int(gs.OShipDestY(i)), io.EndLine();
+        io.Int(gs.OShipHomeX(i)), io.EndLine();
+        io.Int(gs.OShipHomeY(i)), io.EndLine();
+        io.Num(gs.OShipVX(i)), io.EndLine();
+        io.Num(gs.OShipVY(i)), io.EndLine();
+        io.Flag(gs.OShipUnused(i)), io.EndLine();
+        io.Flag(gs.OShipGreeted(i)), io.EndLine();
+        io.Flag(gs.OShipDataSwapped(i)), io.EndLine();
+        io.Flag(gs.OShipTechHelped(i)), io.EndLine();
+        io.Flag(gs.OShipTipGiven(i)), io.EndLine();
+        io.Flag(gs.OShipScanned(i)), io.EndLine();
+        io.Flag(gs.OShipTradeOffer(i)), io.EndLine();
+    }
+}
+
+void Stations(SaveIo& io, GameState& gs) {
+    // PlanRace again: on loading, this later copy is the one that stays.
+    for (int i = 1; i <= 250; ++i) io.Num(gs.PlanStation(i)), io.Int(gs.PlanRace(i)), io.EndLine();
+}
+
+constexpr SaveFileDef Files[] = {
+    {"general.sav", General},       {"quadrants.sav", Quadrants},   {"debris.sav", Debris},
+    {"planets.sav", Planets},       {"se.sav", SpecialItems},       {"upgrade.sav", Upgrades},
+    {"buttons.sav", Buttons},       {"crew.sav", Crew},             {"sinfo1.sav", ShipInfo1},
+    {"sinfo2.sav", ShipInfo2},      {"sinfo3.sav", ShipInfo3},      {"sinfo4.sav", ShipInfo4},
+    {"characters.sav", Characters}, {"missions.sav", Missions},     {"oships.sav", OtherShips},
+    {"stations.sav", Stations},
+};
+
+}  // namespace
+
+std::span<const SaveFileDef> SaveFiles() { return Files; }
+
+}  // namespace qv
