@@ -3,6 +3,7 @@
 namespace qv {
 
 void PlayTrack(Game& g, int Track) { g.platform.MusicPlay(Track); }
+
 void StopTrack(Game& g) { g.platform.MusicStop(); }
 
 }  // namespace qv

@@ -10,6 +10,10 @@ HeadlessPlatform::HeadlessPlatform(std::string gameDir, uint64_t seed)
     : gameDir_(std::move(gameDir)), seed_(seed) {}
 
 bool HeadlessPlatform::Flip(bool paced) {
+    if (idleQuitAfter_ > 0 && ++idleFlips_ >= idleQuitAfter_ && events_.empty()) {
+        idleFlips_ = 0;
+        QueueQuit();
+    }
     if (paced) {
         now_ += 1.0 / 60.0;
         ++pacedFlips_;
@@ -27,7 +31,9 @@ bool HeadlessPlatform::Flip(bool paced) {
 
 bool HeadlessPlatform::PollEvent(InputEvent& ev) {
     if (events_.empty()) return false;
-    ev = events_.front();
+    idleFlips_ = 0;
+    ev = events_.front().ev;
+    if (ev.kind == InputEvent::Kind::MouseDown) cursor_ = events_.front().at;
     events_.pop_front();
     return true;
 }
@@ -37,20 +43,20 @@ void HeadlessPlatform::QueueClick(int x, int y, int button) {
     InputEvent ev;
     ev.kind = InputEvent::Kind::MouseDown;
     ev.button = button;
-    events_.push_back(ev);
+    events_.push_back({ev, cursor_});
 }
 
 void HeadlessPlatform::QueueKey(int key) {
     InputEvent ev;
     ev.kind = InputEvent::Kind::KeyDown;
     ev.key = key;
-    events_.push_back(ev);
+    events_.push_back({ev, cursor_});
 }
 
 void HeadlessPlatform::QueueQuit() {
     InputEvent ev;
     ev.kind = InputEvent::Kind::Quit;
-    events_.push_back(ev);
+    events_.push_back({ev, cursor_});
 }
 
 bool HeadlessPlatform::SoundLoad(int channel, const SoundData& sound) {

@@ -51,12 +51,19 @@ public:
 
     // --- Test controls ---------------------------------------------------
     void MoveMouse(int x, int y) { cursor_ = {x, y}; }
-    void QueueClick(int x, int y, int button = 1);  // moves the cursor, then presses
+    // Moves the cursor to (x, y) and queues a press there; when the press is
+    // delivered the cursor is put back at (x, y), so several clicks can be
+    // queued ahead and each is read where it was made.
+    void QueueClick(int x, int y, int button = 1);
     void QueueKey(int key);
     void QueueQuit();
     void AdvanceTime(double seconds) { now_ += seconds; }
     void FailNextFlips(int n) { failFlips_ = n; }
     void SetSoundAvailable(bool on) { soundAvailable_ = on; }
+    // A safety net for scripted runs: after this many flips in a row with no
+    // input taken, the window is closed (a Quit event), so that a wait for a
+    // click that a script never gives ends instead of hanging. 0: never.
+    void SetIdleQuitAfter(int flips) { idleQuitAfter_ = flips; }
 
     // --- What happened -----------------------------------------------------
     const Picture& LastFrame() const { return lastFrame_; }  // the frame the last flip showed
@@ -75,9 +82,14 @@ private:
     mutable uint64_t seedCalls_ = 0;
     double now_ = 0;
     Point cursor_{320, 240};
-    std::deque<InputEvent> events_;
+    struct Queued {
+        InputEvent ev;
+        Point at;
+    };
+    std::deque<Queued> events_;
     Picture lastFrame_{ScreenWidth, ScreenHeight};
     int flips_ = 0, pacedFlips_ = 0, failFlips_ = 0;
+    int idleQuitAfter_ = 0, idleFlips_ = 0;
     bool displayOpen_ = false, soundOpen_ = false, soundAvailable_ = true, systemCursorShown_ = true;
     struct Channel {
         bool loaded = false;

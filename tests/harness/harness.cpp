@@ -7,12 +7,26 @@
 
 namespace qv::test {
 
-Harness::Harness(std::string gameDir, uint64_t seed) : platform(std::move(gameDir), seed), game(platform) {}
+namespace {
+constexpr int IdleFlipsBeforeClose = 100000;  // about half an hour of game time
+}
 
-void Harness::Boot() { Form_Load(game); }
+Harness::Harness(std::string gameDir, uint64_t seed) : platform(std::move(gameDir), seed), game(platform) {
+    platform.SetIdleQuitAfter(IdleFlipsBeforeClose);
+}
+
+void Harness::Boot() {
+    try {
+        Form_Load(game);
+    } catch (const GameUnloaded&) {
+    }
+}
 
 void Harness::Pass(int n) {
-    for (int i = 0; i < n && !game.quit; ++i) RunPass(game);
+    try {
+        for (int i = 0; i < n && !game.quit; ++i) RunPass(game);
+    } catch (const GameUnloaded&) {
+    }
 }
 
 void Harness::Click(int x, int y, int button, int passes) {
@@ -24,6 +38,8 @@ void Harness::Key(int key, int passes) {
     platform.QueueKey(key);
     Pass(passes);
 }
+
+void Harness::MenuClick(int i, int passes) { Click(320, 120 + 60 * (i - 1) + 30, 1, passes); }
 
 std::vector<int> Harness::TracksPlayed() const {
     std::vector<int> tracks;
@@ -40,6 +56,13 @@ std::vector<std::pair<int, int>> Harness::SoundsPlayed() const {
         sounds.emplace_back(std::atoi(c.name.c_str() + (slash == std::string::npos ? 0 : slash + 1)), c.value);
     }
     return sounds;
+}
+
+std::vector<std::string> Harness::ClipsPlayed() const {
+    std::vector<std::string> clips;
+    for (const RecordedCall& c : platform.calls)
+        if (c.kind == RecordedCall::Kind::Clip) clips.push_back(c.name);
+    return clips;
 }
 
 }  // namespace qv::test
