@@ -1,0 +1,20 @@
+// Quorvane: runs the game on the SDL platform, from the folder that holds
+// the executable and its content.
+#include <cstdio>
+#include <memory>
+
+#include "platform/sdl/sdl_platform.h"
+#include "shell/game.h"
+#include "shell/main_loop.h"
+
+int main() {
+    qv::SdlPlatform platform(qv::SdlPlatform::ExecutableDir());
+    // Without a screen the game would run blind: say so and stop.
+    if (!platform.OpenDisplay()) {
+        std::fprintf(stderr, "quorvane: no display available (%s)\n", platform.LastError().c_str());
+        return 1;
+    }
+    auto game = std::make_unique<qv::Game>(platform);
+    qv::RunGame(*game);
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/sdl/sdl_state.h"
+
+namespace qv {
+
+SdlPlatform::SdlPlatform(std::string gameDir) : s_(std::make_unique<State>()) {
+    s_->gameDir = std::move(gameDir);
+    s_->counterStart = SDL_GetPerformanceCounter();
+    s_->counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+SdlPlatform::~SdlPlatform() {
+    CloseSound();
+    CloseDisplay();
+    SDL_Quit();
+}
+
+std::string SdlPlatform::ExecutableDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return ".";
+    std::string dir = base;
+    SDL_free(base);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+const std::string& SdlPlatform::LastError() const { return s_->error; }
+
+std::string SdlPlatform::GameDir() const { return s_->gameDir; }
+
+// --- Clock -------------------------------------------------------------------
+
+double SdlPlatform::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - s_->counterStart) / s_->counterFrequency;
+}
+
+uint64_t SdlPlatform::ClockSeed() const {
+    const auto wall = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count());
+}
+
+// --- Display -----------------------------------------------------------------
+
+bool CreateDisplay(SdlPlatform::State& s) {
+    if (s.renderer) return true;
+    if (!s.videoUp) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            s.error = SDL_GetError();
+            return false;
+        }
+        s.videoUp = true;
+    }
+    // Scaled pixel art reads better smoothed than with uneven doubled rows.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    s.window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
+                                ScreenHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (s.window) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    }
+    if (s.renderer) {
+        s.screen = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                     ScreenWidth, ScreenHeight);
+    }
+    if (!s.screen) {
+        s.error = SDL_GetError();
+        DestroyDisplay(s);
+        return false;
+    }
+    SDL_RenderSetLogicalSize(s.renderer, ScreenWidth, ScreenHeight);
+    s.vsyncOn = true;
+    SDL_ShowCursor(s.cursorShown ? SDL_ENABLE : SDL_DISABLE);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderPresent(s.renderer);
+    s.nextFrameAt = -1;
+    return true;
+}
+
+void DestroyDisplay(SdlPlatform::State& s) {
+    if (s.screen) SDL_DestroyTexture(s.screen);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.screen = nullptr;
+    s.renderer = nullptr;
+    s.window = nullptr;
+    if (s.videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    s.videoUp = false;
+}
+
+bool PresentPixels(SdlPlatform::State& s, SDL_Texture* texture, const uint16_t* pixels, int w) {
+    if (!s.renderer || !texture) return false;
+    if (SDL_UpdateTexture(texture, nullptr, pixels, w * static_cast<int>(sizeof(uint16_t))) != 0) return false;
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    if (SDL_RenderClear(s.renderer) != 0) return false;
+    if (SDL_RenderCopy(s.renderer, texture, nullptr, nullptr) != 0) return false;
+    SDL_RenderPresent(s.renderer);
+    return true;
+}
+
+bool SdlPlatform::OpenDisplay() { return CreateDisplay(*s_); }
+
+void SdlPlatform::CloseDisplay() { DestroyDisplay(*s_); }
+
+namespace {
+
+void SleepUntil(const SdlPlatform& p, double t) {
+    const double wait = t - p.Now();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+// A loading screen's frames must not wait for the display's refresh.
+void SetVsync(SdlPlatform::State& s, bool on) {
+    if (!s.renderer || s.vsyncOn == on) return;
+    SDL_RenderSetVSync(s.renderer, on ? 1 : 0);
+    s.vsyncOn = on;
+}
+
+}  // namespace
+
+bool SdlPlatform::Flip(bool paced) {
+    ContinueMusic();
+    State& s = *s_;
+    bool shown = true;
+    const double now = Now();
+    SetVsync(s, paced);
+    if (paced) {
+        // Vsync alone is not enough: a display may refresh at 120 Hz, or not
+        // wait at all. A frame that is late by more than a whole period starts
+        // the rhythm afresh instead of rushing to catch up.
+        if (s.nextFrameAt < 0 || now - s.nextFrameAt > FramePeriod) s.nextFrameAt = now;
+        SleepUntil(*this, s.nextFrameAt);
+        s.nextFrameAt += FramePeriod;
+        shown = PresentPixels(s, s.screen, backBuffer_.pixels.data(), ScreenWidth);
+        s.lastPresentAt = Now();
+    } else if (s.lastPresentAt < 0 || now - s.lastPresentAt >= FramePeriod) {
+        // A loading screen shows at most one frame per refresh, so that a
+        // batch of loads never waits for the display.
+        shown = PresentPixels(s, s.screen, backBuffer_.pixels.data(), ScreenWidth);
+        s.lastPresentAt = Now();
+    }
+    FillColour(backBuffer_, 0);
+    return shown;
+}
+
+}  // namespace qv

@@ -1,0 +1,40 @@
+#include <filesystem>
+
+#include "tests/sdl/sdl_fixture.h"
+
+namespace qv::test {
+namespace {
+
+using SdlClip = SdlTest;
+
+TEST_F(SdlClip, AFileThatCannotPlayGivesAMomentOfBlackAndFalse) {
+    const auto dir = ScratchDir("clip");
+    {
+        std::ofstream junk(dir / "junk.mpg", std::ios::binary);
+        for (int i = 0; i < 4096; ++i) junk.put(static_cast<char>(i * 37));
+    }
+    std::ofstream(dir / "empty.mpg").close();
+    SdlPlatform p(dir.string());
+    for (const char* name : {"missing.mpg", "junk.mpg", "empty.mpg"}) {
+        const double start = p.Now();
+        EXPECT_FALSE(p.PlayClip((dir / name).string())) << name;
+        std::printf("%s: %.2f s of black\n", name, p.Now() - start);
+    }
+    // The game's display is back afterwards.
+    EXPECT_TRUE(p.Flip(true));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SdlClip, PlaysAGeneratedClipToItsEnd) {
+    const std::filesystem::path clip = std::filesystem::path(QV_GAME_DIR) / "anim" / "morvath.mpg";
+    if (!std::filesystem::exists(clip)) GTEST_SKIP() << "no generated clip at " << clip;
+    SdlPlatform p(QV_GAME_DIR);
+    ASSERT_TRUE(p.OpenDisplay()) << p.LastError();
+    EXPECT_TRUE(p.PlayClip(clip.string()));
+    EXPECT_TRUE(p.Flip(true));
+    InputEvent ev;
+    EXPECT_FALSE(p.PollEvent(ev));
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,70 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "tests/sdl/sdl_fixture.h"
+
+namespace qv::test {
+namespace {
+
+using SdlSmoke = SdlTest;
+
+TEST_F(SdlSmoke, BootsToTheMainMenuRunsPassesAndQuitsWhenTheWindowCloses) {
+    SdlPlatform platform(QV_GAME_DIR);
+    ASSERT_TRUE(platform.OpenDisplay()) << platform.LastError();
+    Game g(platform);
+    Form_Load(g);
+    ASSERT_FALSE(g.quit);
+
+    constexpr int Passes = 30;
+    const double start = platform.Now();
+    for (int i = 0; i < Passes && !g.quit; ++i) RunPass(g);
+    const double seconds = platform.Now() - start;
+    // The rate is for a reader of the log: the pace is not asserted here.
+    std::printf("%d passes in %.3f s: %.1f passes a second\n", Passes, seconds, Passes / seconds);
+    EXPECT_TRUE(g.gs.MainMenuOn);
+    EXPECT_TRUE(g.gs.NoGameRunning);
+    EXPECT_FALSE(g.quit);
+
+    // Closing the window unloads the game through the top-level loop.
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    for (int i = 0; i < 5 && !g.quit; ++i) RunPass(g);
+    EXPECT_TRUE(g.quit);
+}
+
+TEST_F(SdlSmoke, FlipsPacedAndUnpacedAndClearsTheBackBuffer) {
+    SdlPlatform platform(QV_GAME_DIR);
+    ASSERT_TRUE(platform.OpenDisplay()) << platform.LastError();
+    FillColour(platform.BackBuffer(), Rgb565(255, 0, 0));
+    EXPECT_TRUE(platform.Flip(true));
+    EXPECT_EQ(platform.BackBuffer().At(320, 240), 0);
+    for (int i = 0; i < 5; ++i) {
+        FillColour(platform.BackBuffer(), 0xFFFF);
+        EXPECT_TRUE(platform.Flip(false));
+        EXPECT_EQ(platform.BackBuffer().At(0, 0), 0);
+    }
+    EXPECT_TRUE(platform.Flip(true));
+}
+
+TEST_F(SdlSmoke, WithoutADisplayTheGameSaysSoAndFails) {
+    const std::string err = (ScratchDir("nodisplay") / "stderr.txt").string();
+    const std::string cmd = "SDL_VIDEODRIVER=nonexistent SDL_AUDIODRIVER=dummy '" + std::string(QV_EXECUTABLE) +
+                            "' >/dev/null 2>'" + err + "' </dev/null";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    std::ifstream f(err);
+    std::stringstream text;
+    text << f.rdbuf();
+    EXPECT_NE(text.str().find("quorvane: no display available ("), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace qv::test
