@@ -135,6 +135,9 @@ void PlaceOtherShips(Game& g) {
     // One more wanderer than fifty past the escorts and guards.
     const int wanderers = gs.OShipCount + 50;
     for (int i = 0; i < wanderers; ++i) PlaceWanderer(g);
+    // Readers walk the slots up to and including the free one: it must not
+    // show a ship of the previous quadrant.
+    ClearOShipSlot(gs, gs.OShipCount);
 }
 
 }  // namespace qv
