@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -45,6 +46,27 @@ uint64_t SdlPlatform::ClockSeed() const {
 
 // --- Display -----------------------------------------------------------------
 
+namespace {
+
+// With no screen SDL falls back to drivers that show nothing; the game
+// takes one of those only when it was asked for by name (tests, CI).
+bool ScreenIsReal() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");  // may be a list: "x11,dummy"
+    std::string list = asked ? asked : "";
+    for (size_t at = 0; at <= list.size();) {
+        const size_t comma = std::min(list.find(',', at), list.size());
+        if (SDL_strcasecmp(list.substr(at, comma - at).c_str(), driver) == 0) return true;
+        at = comma + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool CreateDisplay(SdlPlatform::State& s) {
     if (s.renderer) return true;
     if (!s.videoUp) {
@@ -53,6 +75,12 @@ bool CreateDisplay(SdlPlatform::State& s) {
             return false;
         }
         s.videoUp = true;
+        if (!ScreenIsReal()) {
+            s.error = std::string("no screen: SDL could only start its ") + SDL_GetCurrentVideoDriver() +
+                      " video driver";
+            DestroyDisplay(s);
+            return false;
+        }
     }
     // Scaled pixel art reads better smoothed than with uneven doubled rows.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite twice:
+# a normal build and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero when any build or test fails.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$ROOT/scripts/setup.sh"
+
+# The SDL tests bring their own dummy drivers; these keep any other program
+# started by a test off a real screen or sound card.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+install_missing_packages
+
+status=0
+run_suite() {
+  local name="$1" dir="$2"
+  shift 2
+  echo "=== $name build ==="
+  if ! configure_and_build "$dir" "$@"; then
+    echo "=== $name build FAILED ==="
+    status=1
+    return
+  fi
+  echo "=== $name tests ==="
+  if ! ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"; then
+    echo "=== $name tests FAILED ==="
+    status=1
+  fi
+}
+
+run_suite "normal" "$ROOT/out/release" -DQV_SANITIZE=OFF -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCH=ON
+run_suite "sanitized" "$ROOT/out/sanitize" -DQV_SANITIZE=ON -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCH=OFF
+
+exit "$status"
