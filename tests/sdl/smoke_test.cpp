@@ -57,10 +57,11 @@ TEST_F(SdlSmoke, WithoutADisplayTheGameSaysSoAndFails) {
     const std::string err = (ScratchDir("nodisplay") / "stderr.txt").string();
     // A driver that does not exist; and no screen at all, where SDL would
     // fall back to a driver that shows nothing.
-    for (const char* env : {"env SDL_VIDEODRIVER=nonexistent", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY"}) {
+    for (const char* env :
+         {"env SDL_VIDEODRIVER=nonexistent", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY"}) {
         SCOPED_TRACE(env);
-        const std::string cmd = "timeout 30 " + std::string(env) + " SDL_AUDIODRIVER=dummy '" + QV_EXECUTABLE + "' >/dev/null 2>'" +
-                                err + "' </dev/null";
+        const std::string cmd = "timeout 30 " + std::string(env) + " SDL_AUDIODRIVER=dummy '" + QV_EXECUTABLE +
+                                "' >/dev/null 2>'" + err + "' </dev/null";
         const int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_NE(WEXITSTATUS(status), 0);
