@@ -88,12 +88,7 @@ void Form_KeyDown(Game& g, int keyCode) {
 }
 
 void Form_Unload(Game& g) {
-    Kraj(g);
-    // Kraj releases the pictures of every screen; the start-up's own are
-    // released here too, so that nothing outlives the display.
-    for (const StartupPicture& p : StartupPictures) StartupField(g.gs, p) = nullptr;
-    g.gs.LoadingPic = nullptr;
-    g.gs.ProgressBarPic = nullptr;
+    Kraj(g);  // every picture of every screen, before the display goes
     StopTrack(g);
     g.platform.CloseDisplay();
     ReleaseSoundDevice(g);
