@@ -1,0 +1,65 @@
+#pragma once
+// Playing the start of a game through the menu, and reading the save slot.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/save_files.h"
+#include "game/save_format.h"
+#include "platform/platform.h"
+#include "tests/harness/harness.h"
+
+namespace qv::test {
+
+// The main menu's buttons, by a point inside each band.
+constexpr Point MenuNewGame{320, 150};
+constexpr Point MenuResume{320, 210};
+constexpr Point MenuLoad{320, 270};
+
+// New game from the menu; a second click ends the first story picture.
+inline void NewGameFromMenu(Harness& h) {
+    h.platform.QueueClick(MenuNewGame.x, MenuNewGame.y);
+    h.platform.QueueClick(600, 20);
+    h.Pass(1);
+}
+
+// The new game as a departure leaves it: in flight, a game running.
+inline void NewGameInFlight(Harness& h) {
+    h.Boot();
+    h.Pass(1);
+    NewGameFromMenu(h);
+    h.gs().ShipEvent(12).Active = false;
+    h.Pass(1);
+}
+
+// The sixteen files as a save of this state would write them.
+inline std::vector<std::string> SlotBytes(GameState& gs) {
+    std::vector<std::string> files;
+    for (const SaveFileDef& file : SaveFiles()) {
+        SaveWriter w;
+        file.items(w, gs);
+        files.push_back(w.Bytes());
+    }
+    return files;
+}
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The sixteen files of a save folder, in slot order.
+inline std::vector<std::string> SlotOnDisk(const std::filesystem::path& dir) {
+    std::vector<std::string> files;
+    for (const SaveFileDef& file : SaveFiles()) files.push_back(ReadBytes(dir / file.name));
+    return files;
+}
+
+}  // namespace qv::test

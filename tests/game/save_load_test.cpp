@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/save_files.h"
+#include "game/save_game.h"
+#include "tests/game/game_dir.h"
+#include "tests/game/play.h"
+#include "tests/harness/harness.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Values that only survive when the writer keeps 15 significant digits,
+// writes no value as nothing, and the reader gives both back.
+void GiveAwkwardValues(GameState& gs) {
+    gs.Cash = 1234.56789012345;
+    gs.ShipX = 0.1 + 0.2;
+    gs.ShipVY.reset();
+    gs.HardpointCond(3) = -0.000125;
+    gs.LoanDebt = 1e20;
+    gs.Person(5).Name = "A, B";  // a comma inside a quoted text
+    gs.PlanName(349) = "";       // a name never given
+}
+
+TEST(SaveGame, SaveLoadSaveGivesTheSameFiles) {
+    TempGameDir dir("roundtrip");
+    Harness h(dir.str());
+    NewGameInFlight(h);
+    GameState& gs = h.gs();
+    GiveAwkwardValues(gs);
+
+    ASSERT_TRUE(SaveGame(h.game));
+    EXPECT_EQ(gs.ConsoleLine(2), "GAME POSITION SAVED!");
+    EXPECT_TRUE(gs.PagePending);
+    const auto first = SlotOnDisk(dir.save());
+    EXPECT_EQ(first, SlotBytes(gs));
+
+    // Play on, then load: every saved field comes back.
+    gs.Cash = 1.0, gs.ShipVY = 3.0, gs.Person(5).Name = "X", gs.QuadNum = 3;
+    gs.ShipEvent(20).Active = true;  // an encounter of the game being left
+    gs.ScreenMode = 3, gs.TimeStep = 0.1 / 60, gs.Timer1Enabled = false;
+    ASSERT_TRUE(LoadGame(h.game));
+    EXPECT_DOUBLE_EQ(gs.Cash.value_or(0), 1234.56789012345);
+    EXPECT_EQ(gs.ShipX, 0.3);
+    EXPECT_FALSE(gs.ShipVY.has_value());
+    EXPECT_EQ(gs.Person(5).Name, "A, B");
+    EXPECT_EQ(gs.QuadNum, 1);
+
+    EXPECT_EQ(gs.ConsoleLine(2), "POSITION LOADED!");
+    EXPECT_TRUE(gs.PagePending);
+    EXPECT_EQ(gs.ScreenMode, 0);
+    EXPECT_FALSE(gs.ShipEvent(20).Active);
+    EXPECT_TRUE(gs.Timer1Enabled);
+    EXPECT_EQ(gs.TimeStep, 0.1);
+
+    ASSERT_TRUE(SaveGame(h.game));
+    EXPECT_EQ(SlotOnDisk(dir.save()), first);
+    for (const SaveFileDef& file : SaveFiles()) EXPECT_FALSE(fs::exists(dir.save() / (std::string(file.name) + ".tmp")));
+}
+
+TEST(SaveGame, MenuLoadReplacesTheRunningGame) {
+    TempGameDir dir("menuload");
+    Harness h(dir.str());
+    NewGameInFlight(h);
+    GameState& gs = h.gs();
+    ASSERT_TRUE(SaveGame(h.game));
+    const auto saved = SlotOnDisk(dir.save());
+
+    gs.Cash = 7.0;
+    gs.ShipEvent(12).Active = true;  // a docking the load cancels
+    h.Key(VkEscape);
+    ASSERT_TRUE(gs.MainMenuOn);
+    h.Click(MenuLoad.x, MenuLoad.y);
+
+    EXPECT_FALSE(gs.MainMenuOn);
+    EXPECT_TRUE(gs.RunLoopOn);
+    EXPECT_FALSE(gs.ShipEvent(12).Active);
+    EXPECT_EQ(gs.Cash.value_or(0), 50000);
+    EXPECT_EQ(gs.ConsoleLine(2), "POSITION LOADED!");
+    EXPECT_EQ(h.TracksPlayed().back(), 4);
+    EXPECT_EQ(SlotBytes(gs), saved);
+}
+
+TEST(SaveGame, MenuLoadWithNoGameBuildsAGameAndLoadsIt) {
+    TempGameDir dir("coldload");
+    std::vector<std::string> saved;
+    {
+        Harness first(dir.str());
+        NewGameInFlight(first);
+        first.gs().Cash = 4321.0;
+        ASSERT_TRUE(SaveGame(first.game));
+        saved = SlotOnDisk(dir.save());
+    }
+
+    Harness h(dir.str(), 999);
+    h.Boot();
+    h.Pass(1);
+    h.Click(MenuLoad.x, MenuLoad.y);  // no click needed: no story picture on this path
+    GameState& gs = h.gs();
+    EXPECT_EQ(h.platform.PendingEvents(), 0);
+    EXPECT_EQ(gs.Cash.value_or(0), 4321);
+    EXPECT_EQ(SlotBytes(gs), saved);
+    EXPECT_FALSE(gs.ShipEvent(12).Active);
+    EXPECT_FALSE(gs.LoadRequested);
+    EXPECT_EQ(gs.LoadMode, 0);
+    EXPECT_EQ(gs.LoadingPic, nullptr);
+
+    // The flight screen runs the loaded game.
+    h.Pass(1);
+    EXPECT_TRUE(gs.RunLoopOn);
+    EXPECT_FALSE(gs.NoGameRunning);
+}
+
+TEST(SaveGame, MenuLoadWithNoSaveStartsTheNewGameDocked) {
+    TempGameDir dir("nosave");
+    Harness h(dir.str());
+    h.Boot();
+    h.Pass(1);
+    h.Click(MenuLoad.x, MenuLoad.y);
+    GameState& gs = h.gs();
+    EXPECT_EQ(gs.ConsoleLine(2), "POSITION NOT LOADED!");
+    EXPECT_TRUE(gs.ShipEvent(12).Active);
+    EXPECT_EQ(gs.Cash.value_or(0), 50000);
+
+    // Dismissing the message lets the start station take the ship in.
+    h.Click(300, 300, 1, 2);
+    EXPECT_TRUE(gs.StationLoopOn);
+}
+
+TEST(SaveGame, CreatesTheMissingFolder) {
+    TempGameDir dir("newfolder");
+    Harness h(dir.str());
+    NewGameInFlight(h);
+    ASSERT_FALSE(fs::exists(dir.save()));
+    ASSERT_TRUE(SaveGame(h.game));
+    EXPECT_EQ(SlotOnDisk(dir.save()), SlotBytes(h.gs()));
+}
+
+TEST(SaveGame, AFailedSaveKeepsTheOldSaveWhole) {
+    TempGameDir dir("failsave");
+    Harness h(dir.str());
+    NewGameInFlight(h);
+    GameState& gs = h.gs();
+    ASSERT_TRUE(SaveGame(h.game));
+    const auto old = SlotOnDisk(dir.save());
+
+    // The last file cannot be written: a folder stands where it would go.
+    fs::create_directory(dir.save() / "stations.sav.tmp");
+    gs.Cash = 99.0;
+    gs.PagePending = false;
+    EXPECT_FALSE(SaveGame(h.game));
+    EXPECT_EQ(SlotOnDisk(dir.save()), old);
+    EXPECT_EQ(gs.ConsoleLine(2), "GAME POSITION NOT SAVED!");
+    EXPECT_TRUE(gs.PagePending);
+    EXPECT_FALSE(fs::exists(dir.save() / "general.sav.tmp"));
+
+    // A save folder that is a file cannot be made either.
+    TempGameDir blocked("blocked");
+    WriteBytes(blocked.save(), "not a folder");
+    Harness b(blocked.str());
+    NewGameInFlight(b);
+    EXPECT_FALSE(SaveGame(b.game));
+    EXPECT_EQ(ReadBytes(blocked.save()), "not a folder");
+}
+
+}  // namespace
+}  // namespace qv::test
