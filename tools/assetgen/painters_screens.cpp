@@ -1,0 +1,288 @@
+// Opaque pictures: screens, menu, panels, plates, bars, doors, buttons and
+// portraits. None of them may hold a colour that becomes 0 in 16 bits, since
+// that would make a hole where the game copies them with the colour key.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "tools/assetgen/painters.h"
+
+namespace qv::assetgen {
+
+namespace {
+
+// Lifts every channel clear of the 16-bit black.
+Rgb Opaque(Rgb c) {
+    return {static_cast<uint8_t>(std::max<int>(c.r, 24)), static_cast<uint8_t>(std::max<int>(c.g, 24)),
+            static_cast<uint8_t>(std::max<int>(c.b, 24))};
+}
+
+constexpr std::array<const char*, 7> kPosts = {"", "NAV", "COM", "TAC", "MED", "SCI", "ENG"};
+
+const char* PostName(int post) { return post >= 1 && post <= 6 ? kPosts[static_cast<size_t>(post)] : ""; }
+
+void Bevel(View& v, Rgb c) {
+    v.FillRect(0, 0, v.Width(), 1, Opaque(Mix(c, kWhite, 0.5)));
+    v.FillRect(0, 0, 1, v.Height(), Opaque(Mix(c, kWhite, 0.5)));
+    v.FillRect(0, v.Height() - 1, v.Width(), 1, Opaque(Shade(c, 0.5)));
+    v.FillRect(v.Width() - 1, 0, 1, v.Height(), Opaque(Shade(c, 0.5)));
+}
+
+}  // namespace
+
+void PaintScreen(Canvas& canvas, const Paint& p) {
+    View v(canvas);
+    const Rgb c = p.asset.colour;
+    v.Gradient(0, 0, v.Width(), v.Height(), Opaque(Mix(c, kWhite, 0.15)), Opaque(Shade(c, 0.45)));
+    // Wide soft rings give the picture some depth behind its title.
+    for (int i = 0; i < 6; ++i)
+        v.Ring(v.Width() * 0.5, v.Height() * 0.45, v.Height() * (0.15 + 0.07 * i), 3, Opaque(Mix(c, kWhite, 0.3)));
+    v.FrameRect(0, 0, v.Width(), v.Height(), 4, Opaque(Mix(c, kWhite, 0.55)));
+    const int px = p.text.FitSize(p.label, v.Width() * 3 / 4, v.Height() / 4, 72);
+    p.text.DrawCentred(v, v.Width() / 2, v.Height() * 2 / 5, p.label, px, kWhite);
+    const std::string path = Expand(p.asset.path, p.number);
+    p.text.DrawCentred(v, v.Width() / 2, v.Height() * 2 / 5 + px, path, std::max(10, px / 4),
+                       Opaque(Mix(c, kWhite, 0.7)));
+    if (p.asset.variant == 1) {
+        // The loading screen's bar runs along x 10..620, y 396..441.
+        v.FillRect(6, 392, 628, 54, Opaque(Shade(c, 0.3)));
+        v.FrameRect(6, 392, 628, 54, 2, Opaque(Mix(c, kWhite, 0.5)));
+    }
+}
+
+void PaintMenuTitle(Canvas& canvas, const Paint& p) {
+    View v(canvas);
+    v.Gradient(0, 0, v.Width(), v.Height(), {30, 40, 90}, {60, 30, 80});
+    Rng rng(p.seed);
+    for (int i = 0; i < 120; ++i) v.Plot(rng.Below(v.Width()), rng.Below(v.Height()), {200, 200, 230});
+    p.text.DrawCentred(v, v.Width() / 2, 48, p.label, 56, p.asset.colour);
+    p.text.DrawCentred(v, v.Width() / 2, 96, "MAIN MENU", 16, {200, 210, 255});
+    v.FillRect(0, v.Height() - 3, v.Width(), 3, p.asset.colour);
+}
+
+void PaintMenuButton(Canvas& canvas, const Paint& p) {
+    // Rows 0..59 are the button at rest, rows 60..119 the button under the cursor.
+    const Rgb c = p.asset.colour;
+    View normal(canvas, 0, 0, canvas.Width(), 60);
+    normal.Gradient(0, 0, normal.Width(), 60, {35, 45, 80}, {25, 30, 60});
+    normal.FrameRect(120, 8, 400, 44, 2, Opaque(Shade(c, 0.6)));
+    p.text.DrawCentred(normal, normal.Width() / 2, 30, p.label, 26, c);
+
+    View lit(canvas, 0, 60, canvas.Width(), 60);
+    lit.Gradient(0, 0, lit.Width(), 60, {60, 90, 150}, {40, 60, 110});
+    lit.FillRect(120, 8, 400, 44, {70, 110, 170});
+    lit.FrameRect(120, 8, 400, 44, 3, {255, 240, 150});
+    p.text.DrawCentred(lit, lit.Width() / 2, 30, "> " + p.label + " <", 26, {255, 255, 200});
+}
+
+void PaintProgressBar(Canvas& canvas, const Paint& p) {
+    View v(canvas);
+    for (int x = 0; x < v.Width(); ++x) {
+        const Rgb c = Mix(p.asset.colour, {250, 230, 80}, double(x) / v.Width());
+        v.Gradient(x, 0, 1, v.Height(), Opaque(Mix(c, kWhite, 0.35)), Opaque(Shade(c, 0.55)));
+    }
+    for (int x = 0; x < v.Width(); x += 61) v.FillRect(x, 0, 1, v.Height(), {40, 90, 40});
+    p.text.Draw(v, 6, 16, p.label, 12, {30, 60, 30});
+}
+
+void PaintBridge(Canvas& canvas, const Paint& p) {
+    View v(canvas);
+    const Rgb c = p.asset.colour;
+    v.Gradient(0, 0, v.Width(), v.Height(), Opaque(Mix(c, kWhite, 0.1)), Opaque(Shade(c, 0.6)));
+    const Rgb edge = Opaque(Mix(c, kWhite, 0.45)), well = Opaque(Shade(c, 0.45));
+
+    // The viewer is open space: pure black, so the star map shows through.
+    v.FrameRect(117, 21, 408, 248, 4, edge);
+    v.FillRect(121, 25, 400, 240, kBlack);
+
+    // Officer seats with their health bars.
+    constexpr int kSeatX[] = {24, 24, 24, 538, 538, 538};
+    constexpr int kSeatY[] = {29, 155, 289, 29, 155, 289};
+    for (int i = 0; i < 6; ++i) {
+        v.FillRect(kSeatX[i] - 3, kSeatY[i] - 3, 86, 121, well);
+        v.FrameRect(kSeatX[i] - 3, kSeatY[i] - 3, 86, 121, 1, edge);
+        p.text.DrawCentred(v, kSeatX[i] + 40, kSeatY[i] + 50, PostName(i + 1), 14, edge);
+    }
+    // Button bar, side panel, console and the top bar's switches.
+    v.FillRect(134, 281, 246, 126, well);
+    v.FrameRect(134, 281, 246, 126, 1, edge);
+    v.FillRect(380, 277, 130, 130, well);
+    v.FrameRect(378, 275, 134, 134, 2, edge);
+    v.FillRect(10, 414, 620, 60, {24, 32, 52});
+    v.FrameRect(10, 414, 620, 60, 2, edge);
+    v.FrameRect(372, 2, 104, 18, 1, edge);
+    p.text.Draw(v, 6, 4, p.label, 12, edge);
+}
+
+void PaintPanel(Canvas& canvas, const Paint& p) {
+    View v(canvas);
+    const Rgb c = p.asset.colour;
+    v.Gradient(0, 0, v.Width(), v.Height(), Opaque(Mix(c, kWhite, 0.1)), Opaque(Shade(c, 0.7)));
+    v.FrameRect(0, 0, v.Width(), v.Height(), 2, Opaque(Mix(c, kWhite, 0.4)));
+    p.text.DrawCentred(v, v.Width() / 2, v.Height() - 8, p.label, 9, Opaque(Mix(c, kWhite, 0.5)), true);
+}
+
+void PaintPlate(Canvas& canvas, const Paint& p) {
+    View v(canvas);
+    const Rgb c = p.asset.variant == 1 ? Opaque(Mix(p.asset.colour, kWhite, 0.2)) : Opaque(p.asset.colour);
+    v.Fill(c);
+    Bevel(v, c);
+    if (p.label.empty()) return;
+    const int px = p.text.FitSize(p.label, v.Width() - 2, v.Height(), 24);
+    p.text.DrawCentred(v, v.Width() / 2, v.Height() / 2, p.label, px, p.asset.variant == 1 ? Rgb{30, 30, 30} : kWhite,
+                       px < 12);
+}
+
+void PaintBar(Canvas& canvas, const Paint& p) {
+    View v(canvas);
+    const Rgb c = Opaque(p.asset.colour);
+    if (p.asset.variant == 1) {
+        // The empty bar: a dark trough with a rim.
+        v.Fill(Opaque(Shade(c, 0.5)));
+        v.FrameRect(0, 0, v.Width(), v.Height(), 1, c);
+    } else {
+        v.Gradient(0, 0, v.Width(), v.Height(), Opaque(Mix(c, kWhite, 0.4)), c);
+    }
+}
+
+void PaintDoors(Canvas& canvas, const Paint& p) {
+    const int half = canvas.Width() / 2;
+    const Rgb c = p.asset.colour;
+    for (int side = 0; side < 2; ++side) {
+        View door(canvas, side * half, 0, half, canvas.Height());
+        door.Gradient(0, 0, half, door.Height(), Opaque(Mix(c, kWhite, 0.2)), Opaque(Shade(c, 0.6)));
+        Bevel(door, c);
+        // Hazard stripes along the edge where the two doors meet.
+        const int stripeX = side == 0 ? half - 12 : 0;
+        for (int y = 0; y < door.Height(); ++y)
+            for (int x = 0; x < 12; ++x)
+                door.Plot(stripeX + x, y, ((x + y) / 6) % 2 ? Rgb{230, 190, 40} : Rgb{50, 50, 50});
+        if (door.Height() >= 40) {
+            for (int y = 10; y < door.Height(); y += 40) {
+                door.Disc(8, y, 2.5, Opaque(Shade(c, 0.4)));
+                door.Disc(half - 20, y, 2.5, Opaque(Shade(c, 0.4)));
+            }
+            p.text.DrawCentred(door, half / 2, door.Height() / 2, p.label + (side == 0 ? " L" : " R"), 14, kWhite);
+        } else {
+            p.text.DrawCentred(door, half / 2, door.Height() / 2, side == 0 ? "L" : "R", 9, kWhite, true);
+        }
+    }
+}
+
+void PaintNoise(Canvas& canvas, const Paint& p) {
+    View v(canvas);
+    Rng rng(p.seed);
+    for (int y = 0; y < v.Height(); ++y)
+        for (int x = 0; x < v.Width(); ++x) {
+            const int g = 40 + rng.Below(180);
+            v.Plot(x, y, {static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g + 10)});
+        }
+    p.text.Draw(v, 4, 4, p.label, 10, {255, 255, 255}, true);
+}
+
+void PaintNoiseBand(Canvas& canvas, const Paint& p) {
+    // Keyed: the band's gaps are black and let the viewer show through.
+    View v(canvas);
+    Rng rng(p.seed);
+    for (int y = 0; y < v.Height(); ++y)
+        for (int x = 0; x < v.Width(); ++x) {
+            if (rng.Unit() < 0.35) continue;
+            const int g = 80 + rng.Below(170);
+            v.Plot(x, y, {static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g)});
+        }
+    p.text.Draw(v, 4, 2, p.label, 8, {255, 255, 120}, true);
+}
+
+void PaintButtonStrip(Canvas& canvas, const Paint& p) {
+    const Rgb c = p.asset.colour;
+    int px = 12;
+    // One size for every frame: the longest line decides.
+    std::string_view rest = p.label;
+    while (!rest.empty()) {
+        const size_t bar = rest.find('|');
+        const std::string_view line = rest.substr(0, bar);
+        px = std::min(px, p.text.FitSize(line, 46, 20, 12));
+        rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+    }
+    ForEachFrame(canvas, p.asset, [&](View& f, int k) {
+        // The button glows up and down again over its eight frames.
+        const double glow = 0.5 - 0.5 * std::cos(k * 2 * 3.14159265 / p.asset.frames);
+        const Rgb face = Opaque(Mix(Shade(c, 0.55), c, glow));
+        f.Gradient(0, 0, f.Width(), f.Height(), Opaque(Mix(face, kWhite, 0.15)), Opaque(Shade(face, 0.7)));
+        f.FrameRect(0, 0, f.Width(), f.Height(), 2, Opaque(Mix(c, kWhite, 0.3 + 0.5 * glow)));
+        // A light runs round the rim, one step a frame.
+        const int along = k * 2 * (f.Width() + f.Height()) / p.asset.frames;
+        const int lx = along < f.Width() ? along : along < f.Width() + f.Height() ? f.Width() - 3 : 0;
+        const int ly = along < f.Width() ? 0 : along < f.Width() + f.Height() ? along - f.Width() : f.Height() - 3;
+        f.FillRect(std::min(lx, f.Width() - 3), std::min(ly, f.Height() - 3), 3, 3, {255, 255, 200});
+        CentredLines(f, p.text, p.label, px, kWhite);
+    });
+}
+
+void PaintBlankStrip(Canvas& canvas, const Paint& p) {
+    const Rgb c = p.asset.colour;
+    ForEachFrame(canvas, p.asset, [&](View& f, int k) {
+        f.Fill(Opaque(c));
+        f.FrameRect(0, 0, f.Width(), f.Height(), 2, Opaque(Mix(c, kWhite, 0.25)));
+        for (int y = 8; y < f.Height() - 4; y += 6) f.FillRect(6, y, f.Width() - 12, 1, Opaque(Shade(c, 0.75)));
+        // A faint light steps across the blank so its animation can be seen.
+        f.FillRect(4 + k * 5, f.Height() - 6, 4, 2, Opaque(Mix(c, kWhite, 0.5)));
+    });
+}
+
+void PaintStateOverlay(Canvas& canvas, const Paint& p) {
+    // One 60 × 60 cell per state, drawn keyed over a 50 × 50 button placed 8
+    // pixels in: only the rim around the button is painted.
+    constexpr std::array<Rgb, 3> kColours = {{{120, 130, 150}, {90, 255, 110}, {255, 70, 60}}};
+    constexpr std::array<const char*, 3> kNames = {"IDLE", "ON", "OFF"};
+    ForEachFrame(canvas, p.asset, [&](View& f, int k) {
+        const Rgb c = kColours[static_cast<size_t>(k)];
+        f.FrameRect(4, 4, 56, 56, k == 0 ? 1 : 3, c);
+        p.text.Draw(f, 5, -1, kNames[static_cast<size_t>(k)], 7, c, true);
+        if (k == 2) {
+            f.Line(4, 4, 10, 10, c);
+            f.Line(59, 4, 53, 10, c);
+        }
+    });
+}
+
+void PaintPortrait(Canvas& canvas, const Paint& p) {
+    // Two 80 × 100 cells: the face as shown, and lit while the post's bar is open.
+    const bool seat = p.label == "VACANT" || p.label == "SEAT";
+    const Rgb skin = seat ? p.asset.colour : Opaque(Hue(p.number * 0.137, 0.85));
+    const Rgb back = seat ? Opaque(Shade(p.asset.colour, 0.5)) : Opaque(Hue(p.number * 0.137 + 0.5, 0.35));
+    for (int cell = 0; cell < 2; ++cell) {
+        View f(canvas, cell * 80, 0, 80, 100);
+        const double lift = cell == 1 ? 0.3 : 0.0;
+        f.Gradient(0, 0, 80, 100, Opaque(Mix(back, kWhite, lift + 0.1)), Opaque(Mix(back, kWhite, lift)));
+        if (p.label == "VACANT") {
+            // An empty seat shows the ship's computer at the post.
+            f.FillRect(12, 20, 56, 44, Opaque(Shade(skin, 0.4)));
+            f.FrameRect(12, 20, 56, 44, 2, Opaque(Mix(skin, kWhite, 0.4 + lift)));
+            for (int y = 28; y < 60; y += 6) f.FillRect(18, y, 20 + (y * 7) % 24, 2, Opaque(Mix(skin, kWhite, 0.5)));
+        } else {
+            f.Disc(40, 40, 20, Opaque(Mix(skin, kWhite, lift)));
+            f.Triangle(10, 100, 70, 100, 40, 58, Opaque(Mix(Shade(skin, 0.7), kWhite, lift)));
+            f.Disc(33, 37, 2.5, {30, 30, 40});
+            f.Disc(47, 37, 2.5, {30, 30, 40});
+            f.FillRect(34, 48, 12, 2, {60, 30, 30});
+        }
+        const std::string caption = seat ? std::string(PostName(p.number)) + " " + p.label : "#" + p.label;
+        f.FillRect(0, 84, 80, 16, Opaque(Shade(back, 0.6)));
+        p.text.DrawCentred(f, 40, 92, caption, 10, kWhite, true);
+        if (cell == 1) f.FrameRect(0, 0, 80, 100, 3, {255, 230, 90});
+    }
+}
+
+void PaintSmallFace(Canvas& canvas, const Paint& p) {
+    View v(canvas);
+    const Rgb c = p.asset.colour;
+    v.Gradient(0, 0, v.Width(), v.Height(), Opaque(Mix(c, kWhite, 0.2)), Opaque(Shade(c, 0.6)));
+    v.Disc(17, 15, 8, {220, 190, 160});
+    v.Triangle(3, 42, 31, 42, 17, 22, Opaque(Shade(c, 0.5)));
+    v.FrameRect(0, 0, v.Width(), v.Height(), 1, kWhite);
+    p.text.DrawCentred(v, 17, 35, PostName(p.number), 8, kWhite, true);
+}
+
+}  // namespace qv::assetgen
