@@ -244,4 +244,14 @@ constexpr SaveFileDef Files[] = {
 
 std::span<const SaveFileDef> SaveFiles() { return Files; }
 
+bool ReadSavedGame(std::span<const std::string> files, GameState& into) {
+    if (files.size() < std::size(Files)) return false;
+    for (size_t n = 0; n < std::size(Files); ++n) {
+        SaveReader r(files[n]);
+        Files[n].items(r, into);
+        if (!r.Ok()) return false;
+    }
+    return true;
+}
+
 }  // namespace qv

@@ -84,18 +84,6 @@ bool WriteSlot(const fs::path& dir, GameState& gs) {
     return ok;
 }
 
-// Reads the whole slot into `into`; false at the first file that is
-// missing, unreadable or ends before its last item.
-bool ReadSlot(const std::vector<std::string>& files, GameState& into) {
-    size_t n = 0;
-    for (const SaveFileDef& file : SaveFiles()) {
-        SaveReader r(files[n++]);
-        file.items(r, into);
-        if (!r.Ok()) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string SaveDir(const Game& g) { return g.platform.GameDir() + "/save"; }
@@ -130,7 +118,7 @@ bool LoadGame(Game& g) {
     }
     if (ok) {
         auto loaded = std::make_unique<GameState>();
-        ok = ReadSlot(files, *loaded) && SavedGameValid(*loaded, gs);
+        ok = ReadSavedGame(files, *loaded) && SavedGameValid(*loaded, gs);
     }
     if (!ok) {
         PostMessage(gs, "POSITION NOT LOADED!");
@@ -138,7 +126,7 @@ bool LoadGame(Game& g) {
     }
 
     // The same bytes read the same way: this cannot fail now.
-    ReadSlot(files, gs);
+    ReadSavedGame(files, gs);
     StationStockSpecs(g);
     PostMessage(gs, "POSITION LOADED!");
     gs.ScreenMode = 0;
