@@ -84,8 +84,15 @@ bool CreateDisplay(SdlPlatform::State& s) {
     }
     // Scaled pixel art reads better smoothed than with uneven doubled rows.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    s.window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                                ScreenHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // As large as the desktop from the start: where no window manager takes
+    // the window full screen, it covers the screen all the same.
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
+        desktop.w = ScreenWidth;
+        desktop.h = ScreenHeight;
+    }
+    s.window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desktop.w, desktop.h,
+                                SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (s.window) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);

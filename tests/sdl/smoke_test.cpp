@@ -35,7 +35,11 @@ TEST_F(SdlSmoke, BootsToTheMainMenuRunsPassesAndQuitsWhenTheWindowCloses) {
     SDL_Event close{};
     close.type = SDL_QUIT;
     SDL_PushEvent(&close);
-    for (int i = 0; i < 5 && !g.quit; ++i) RunPass(g);
+    try {
+        for (int i = 0; i < 5 && !g.quit; ++i) RunPass(g);
+    } catch (const GameUnloaded&) {
+        // the unload may unwind to the top-level loop
+    }
     EXPECT_TRUE(g.quit);
 }
 
