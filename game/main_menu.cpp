@@ -96,7 +96,10 @@ void LoadIntoRunningGame(Game& g) {
     gs.FightLoopOn = false;
     gs.MainMenuOn = false;
     gs.RunLoopOn = true;
-    LoadGame(g);
+    // A save that cannot be read leaves the running game as it was, and
+    // flight runs next all the same: the station visit or encounter below
+    // has been left (a pending encounter is entered again from flight).
+    if (!LoadGame(g)) gs.StationLoopOn = gs.EventLoopOn = false;
     PlayTrack(g, 4);
 }
 

@@ -159,6 +159,9 @@ TEST(MainMenu, LoadWithAGameRunningOverAStation) {
     EXPECT_FALSE(gs.FightLoopOn);
     EXPECT_TRUE(gs.RunLoopOn);
     EXPECT_EQ(s.h.TracksPlayed().back(), 4);
+    // There is no save in this folder: the game goes on in flight.
+    EXPECT_EQ(RunningScreen(gs), Screen::Flight);
+    EXPECT_TRUE(gs.ShipEvent(20).Active) << "a pending encounter is entered again from flight";
 }
 
 TEST(MainMenu, LoadWithAGameRunningInFlightLoadsNoPictures) {
