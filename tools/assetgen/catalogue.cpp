@@ -225,7 +225,7 @@ constexpr Asset kCatalogue[] = {
     Pic("gfx/mask.bmp", 81, 32, Look::Plate, "", {45, 60, 80}),
     Pic("gfx/scroll_up.bmp", 16, 16, Look::ScrollArrow, "UP", kCyan, 0),
     Pic("gfx/scroll_down.bmp", 16, 16, Look::ScrollArrow, "DOWN", kCyan, 1),
-    Pic("gfx/buttstate.bmp", 180, 60, Look::StateOverlay, "STATE", kWhite),
+    Sheet("gfx/buttstate.bmp", 180, 60, 60, 60, 3, Look::StateOverlay, "STATE", kWhite),
 
     // Planet list icons (8 × 8), the station mark and the landing picture.
     Pic("gfx/planets/barren_icon.bmp", 8, 8, Look::PlanetIcon, "BARREN", kBarren),

@@ -238,11 +238,11 @@ void PaintStateOverlay(Canvas& canvas, const Paint& p) {
     constexpr std::array<const char*, 3> kNames = {"IDLE", "ON", "OFF"};
     ForEachFrame(canvas, p.asset, [&](View& f, int k) {
         const Rgb c = kColours[static_cast<size_t>(k)];
-        f.FrameRect(4, 4, 56, 56, k == 0 ? 1 : 3, c);
-        p.text.Draw(f, 5, -1, kNames[static_cast<size_t>(k)], 7, c, true);
+        f.FrameRect(5, 6, 55, 54, k == 0 ? 1 : 2, c);
+        p.text.Draw(f, 8, 0, kNames[static_cast<size_t>(k)], 7, c, true);
         if (k == 2) {
-            f.Line(4, 4, 10, 10, c);
-            f.Line(59, 4, 53, 10, c);
+            f.Line(5, 6, 9, 10, c);
+            f.Line(59, 6, 55, 10, c);
         }
     });
 }

@@ -230,7 +230,7 @@ void PaintOtherShip(Canvas& canvas, const Paint& p) {
     const double len = 10 + 2.5 * hullClass;
     v.Triangle(2, 2, 2, 11, 2 + len, 6.5, c);
     v.FillRect(2, 5, static_cast<int>(len) / 2, 4, Lit(c, 0.6));
-    p.text.Draw(v, 1, 12, p.label, 7, kWhite, true);
+    p.text.Draw(v, 1, 11, p.label, 7, kWhite, true);
 }
 
 void PaintShipSelection(Canvas& canvas, const Paint& p) {

@@ -1,0 +1,124 @@
+// The generator writes every file the game loads, under its exact name, and
+// never touches a file that is already there.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "tests/assetgen/generated_folder.h"
+#include "tools/assetgen/generate.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file the game loads, written out here apart from the generator's own
+// table so that a misspelt or forgotten row shows. '#' runs from first to last.
+struct GameFile {
+    const char* pattern;
+    int first = 0, last = 0;
+};
+
+constexpr GameFile kGameFiles[] = {
+    {"gfx/cursor.bmp"}, {"gfx/main/#.bmp", 0, 6}, {"gfx/credits/story_#.bmp", 0, 5}, {"gfx/credits/death.bmp"},
+    {"gfx/loading/loadingpic.bmp"}, {"gfx/loading/docking.bmp"}, {"gfx/loading/fight.bmp"},
+    {"gfx/loading/progressbar.bmp"}, {"gfx/static/static_big_#.bmp", 1, 5}, {"gfx/static/static_big2_#.bmp", 1, 5},
+    {"gfx/misc/heart.bmp"}, {"gfx/misc/rcross.bmp"}, {"gfx/misc/icon_#.bmp", 1, 4}, {"gfx/misc/debris.bmp"},
+    {"gfx/misc/cargo.bmp"}, {"gfx/misc/quarantine_up.bmp"}, {"gfx/misc/quarantine_down.bmp"},
+    {"gfx/misc/treatment_up.bmp"}, {"gfx/misc/treatment_down.bmp"}, {"gfx/misc/a_j_#.bmp", 1, 4},
+    {"gfx/misc/a_e_#.bmp", 1, 2}, {"gfx/misc/maint_slider.bmp"}, {"gfx/misc/maint_slider2.bmp"},
+    {"gfx/misc/hero_pod.bmp"}, {"gfx/misc/upgrade.bmp"},
+    {"gfx/backs/apilot.bmp"}, {"gfx/backs/hail.bmp"}, {"gfx/backs/diplomacy.bmp"}, {"gfx/backs/maint.bmp"},
+    {"gfx/backs/energy.bmp"}, {"gfx/backs/cargo.bmp"}, {"gfx/backs/crew.bmp"}, {"gfx/backs/medical.bmp"},
+    {"gfx/backs/medical2.bmp"}, {"gfx/backs/status.bmp"}, {"gfx/backs/trade.bmp"}, {"gfx/backs/guilds.bmp"},
+    {"gfx/backs/mission.bmp"}, {"gfx/backs/research.bmp"}, {"gfx/backs/software.bmp"}, {"gfx/backs/special.bmp"},
+    {"gfx/backs/unfitted.bmp"},
+    {"gfx/faces/0_#.bmp", 1, 6}, {"gfx/faces/lik#.bmp", 1, 6}, {"gfx/faces/lik#b.bmp", 1, 6}, {"gfx/faces/#.bmp", 1, 144},
+    {"gfx/ships/sel.bmp"}, {"gfx/ships/0.bmp"}, {"gfx/ships/1_#.bmp", 1, 5}, {"gfx/ships/2_1.bmp"}, {"gfx/ships/2_3.bmp"},
+    {"gfx/ships/2_5.bmp"}, {"gfx/ships/3_1.bmp"}, {"gfx/ships/3_2.bmp"}, {"gfx/ships/3_4.bmp"}, {"gfx/ships/4_3.bmp"},
+    {"gfx/ships/4_4.bmp"}, {"gfx/ships/5_#.bmp", 1, 3}, {"gfx/ships/6_1.bmp"}, {"gfx/ships/6_4.bmp"},
+    {"gfx/ships/shp_#.bmp", 0, 3},
+    {"gfx/health.bmp"}, {"gfx/health2.bmp"}, {"gfx/small_slider.bmp"}, {"gfx/slider.bmp"}, {"gfx/yes.bmp"},
+    {"gfx/no.bmp"}, {"gfx/mask.bmp"}, {"gfx/scroll_up.bmp"}, {"gfx/scroll_down.bmp"}, {"gfx/dest.bmp"},
+    {"gfx/buttstate.bmp"}, {"gfx/back.bmp"}, {"gfx/back2.bmp"}, {"gfx/grid.bmp"}, {"gfx/ukn.bmp"},
+    {"gfx/uknfade.bmp"}, {"gfx/sl.bmp"},
+    {"gfx/planets/barren_icon.bmp"}, {"gfx/planets/tundra_icon.bmp"}, {"gfx/planets/desert_icon.bmp"},
+    {"gfx/planets/terran_icon.bmp"}, {"gfx/planets/swamp_icon.bmp"}, {"gfx/planets/gasgiant_icon.bmp"},
+    {"gfx/planets/genesis_icon.bmp"}, {"gfx/planets/ocean_icon.bmp"}, {"gfx/planets/radiated_icon.bmp"},
+    {"gfx/planets/toxic_icon.bmp"}, {"gfx/planets/station_icon.bmp"}, {"gfx/planets/station.bmp"},
+    {"gfx/planets/landing.bmp"},
+    {"gfx/planets/barren_vsmall.bmp"}, {"gfx/planets/barren_small.bmp"}, {"gfx/planets/desert_small.bmp"},
+    {"gfx/planets/desert_vsmall.bmp"}, {"gfx/planets/gasgiant.bmp"}, {"gfx/planets/genesis_medium.bmp"},
+    {"gfx/planets/genesis_small.bmp"}, {"gfx/planets/ocean_medium.bmp"}, {"gfx/planets/ocean_small.bmp"},
+    {"gfx/planets/radiated_medium.bmp"}, {"gfx/planets/radiated_small.bmp"}, {"gfx/planets/radiated_vsmall.bmp"},
+    {"gfx/planets/swamp_medium.bmp"}, {"gfx/planets/swamp_small.bmp"}, {"gfx/planets/tundra_large.bmp"},
+    {"gfx/planets/terran_large.bmp"}, {"gfx/planets/terran_medium.bmp"}, {"gfx/planets/terran_small.bmp"},
+    {"gfx/planets/toxic_medium.bmp"}, {"gfx/planets/toxic_small.bmp"}, {"gfx/planets/toxic_vsmall.bmp"},
+    {"gfx/planets/tundra_medium.bmp"}, {"gfx/planets/station_#.bmp", 1, 4},
+    {"gfx/fonts/add_font.bmp"}, {"gfx/fonts/font_sml.bmp"}, {"gfx/fonts/font_vsml.bmp"}, {"gfx/fonts/led.bmp"},
+    {"gfx/stars/star_#.bmp", 1, 2}, {"gfx/nebulas/nebula_#.bmp", 1, 4}, {"gfx/nebulas/ast_field.bmp"},
+    {"gfx/srange_vsmall.bmp"}, {"gfx/srange_small.bmp"}, {"gfx/srange_medium.bmp"}, {"gfx/srange_large.bmp"},
+    {"gfx/srange_huge.bmp"},
+    {"gfx/nav/0#.bmp", 1, 9}, {"gfx/comm/0#.bmp", 1, 6}, {"gfx/comm/08.bmp"}, {"gfx/tac/0#.bmp", 1, 4},
+    {"gfx/tac/06.bmp"}, {"gfx/med/01.bmp"}, {"gfx/med/02.bmp"}, {"gfx/med/04.bmp"}, {"gfx/sci/0#.bmp", 1, 8},
+    {"gfx/eng/0#.bmp", 1, 4}, {"gfx/bb.bmp"},
+    {"sounds/#.wav", 1, 33}, {"music/track0#.wav", 2, 5},
+    {"anim/morvath.mpg"}, {"anim/intro.mpg"}, {"anim/credits.mpg"},
+};
+
+std::string Fill(const char* pattern, int n) {
+    std::string out;
+    for (const char* c = pattern; *c; ++c) out += *c == '#' ? std::to_string(n) : std::string(1, *c);
+    return out;
+}
+
+// Size and first bytes of every file under a folder, to see whether a run changed anything.
+std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& root) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = ReadBytes(entry.path());
+    return files;
+}
+
+TEST(AssetgenFiles, EveryFileTheGameLoadsIsWrittenAndNothingElse) {
+    const fs::path& root = GeneratedFolder();
+    size_t expected = 0;
+    for (const GameFile& f : kGameFiles)
+        for (int n = f.first; n <= f.last; ++n, ++expected)
+            EXPECT_TRUE(fs::is_regular_file(root / Fill(f.pattern, n))) << Fill(f.pattern, n);
+    // No stray or half-written file beside them.
+    EXPECT_EQ(Snapshot(root).size(), expected);
+}
+
+TEST(AssetgenFiles, FilesAlreadyThereAreKeptAndASecondRunChangesNothing) {
+    TempFolder folder;
+    const fs::path art = folder.Path() / "gfx/main/0.bmp";
+    fs::create_directories(art.parent_path());
+    { std::ofstream(art, std::ios::binary) << "real title art"; }
+
+    const assetgen::Report first = assetgen::GenerateContent(folder.Path());
+    EXPECT_TRUE(first.errors.empty());
+    EXPECT_EQ(first.kept, 1);
+    EXPECT_EQ(first.written + first.kept, static_cast<int>(assetgen::CataloguePaths().size()));
+    const std::vector<uint8_t> kept = ReadBytes(art);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "real title art");
+
+    const auto before = Snapshot(folder.Path());
+    const assetgen::Report second = assetgen::GenerateContent(folder.Path());
+    EXPECT_EQ(second.written, 0);
+    EXPECT_TRUE(second.errors.empty());
+    EXPECT_TRUE(Snapshot(folder.Path()) == before);
+}
+
+TEST(AssetgenFiles, AMissingFontStillGivesEveryPicture) {
+    // Without the font the pictures lose their words but keep their sizes.
+    TempFolder folder;
+    const assetgen::Report report = assetgen::GenerateContent(folder.Path(), "/nonexistent/font.ttf");
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.written, static_cast<int>(assetgen::CataloguePaths().size()));
+}
+
+}  // namespace
+}  // namespace qv::test
