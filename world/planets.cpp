@@ -15,6 +15,7 @@ constexpr int GridStepY = 290;
 constexpr int GridMargin = 150;
 constexpr int MinPlanets = 50;
 constexpr int MaxPlanets = 70;
+constexpr int MaxPlanetSlots = 250;  // the planet tables' size
 // A quadrant whose grid cannot give 50..70 planets keeps its last attempt
 // rather than drawing for ever.
 constexpr int MaxGridAttempts = 1000;
@@ -113,7 +114,7 @@ void PlaceOnGrid(Game& g) {
         gs.PlanCount = 0;
         for (int x = GridMargin; x <= gs.QuadSize - GridMargin; x += GridStepX) {
             for (int y = GridMargin; y <= gs.QuadSize - GridMargin; y += GridStepY) {
-                if (Rnd(g) > 0.75) {
+                if (Rnd(g) > 0.75 && gs.PlanCount < MaxPlanetSlots) {
                     ++gs.PlanCount;
                     gs.PlanX(gs.PlanCount) = x + std::floor(Rnd(g) * 140 - 70);
                     gs.PlanY(gs.PlanCount) = y + std::floor(Rnd(g) * 140 - 70);

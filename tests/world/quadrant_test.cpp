@@ -275,15 +275,15 @@ TEST(Quadrant, BackdropIsLoadedAndReplaced) {
     EXPECT_EQ(w.gs.LoadCount, 2);
 }
 
-// Quadrants whose grid cannot hold the planets the races need: generation
-// still ends, with whatever fits.
-TEST(Quadrant, CrampedQuadrantsStillEnd) {
-    for (int size : {0, 300, 1000, 2000}) {
+// Quadrants whose grid cannot give 50 to 70 planets: generation still ends,
+// with whatever fits the tables.
+TEST(Quadrant, OddSizedQuadrantsStillEnd) {
+    for (int size : {0, 300, 1000, 2000, 12000}) {
         SCOPED_TRACE("quadrant size " + std::to_string(size));
         WorldGame w(3);
         w.gs.QuadSize = size;
         for (int q = 1; q <= 4; ++q) w.Enter(q);
-        EXPECT_LE(w.gs.PlanCount, 50);
+        EXPECT_LE(w.gs.PlanCount, size <= 2000 ? 50 : 250);
         int pirates = 0;
         for (int p = 1; p <= w.gs.PlanCount; ++p) pirates += w.gs.PlanRace(p) == 7;
         EXPECT_LE(pirates, 4);
