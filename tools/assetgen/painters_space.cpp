@@ -153,7 +153,7 @@ void PaintStation(Canvas& canvas, const Paint& p) {
             f.Line(c, c, c + f.Width() * 0.34 * std::cos(a), c + f.Width() * 0.34 * std::sin(a), Lit(p.asset.colour, 0.8));
         }
         f.Disc(c, c, 7, {255, 90, 70});
-        p.text.Draw(f, f.Width() - 26, 1, p.label, 8, {255, 200, 120}, true);
+        p.text.Draw(f, f.Width() - p.text.Measure(p.label, 8) - 1, 1, p.label, 8, {255, 200, 120}, true);
         FrameNumber(f, p.text, k, {200, 200, 200});
     });
 }
