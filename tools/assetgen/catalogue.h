@@ -54,8 +54,6 @@ struct Asset {
     std::string_view melody;
     double tempo = 120;
     Wave wave = Wave::Square;
-
-    int FramesPerRow() const { return frameW > 0 ? width / frameW : 1; }
 };
 
 // Every file, in table order.
