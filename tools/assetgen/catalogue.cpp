@@ -372,11 +372,11 @@ constexpr Asset kCatalogue[] = {
 
     // Music tracks 2 to 5: menu, station, flight, hail.
     Music("music/track02.wav",
-          "a3/2 c4/2 e4/2 a4/4 g4/2 e4/2 c4/2 d4/4 r/2 f3/2 a3/2 c4/2 f4/4 e4/2 c4/2 b3/2 a3/6", 100, Wave::Sine),
+          "a3/2 c4/2 e4/2 a4/4 g4/2 e4/2 c4/2 d4/4 r/2 f3/2 a3/2 c4/2 f4/4 e4/2 c4/2 b3/2 a3/6", 160, Wave::Sine),
     Music("music/track03.wav",
           "c4 e4 g4 c5 g4 e4 c4/2 d4 f4 a4 d5 a4 f4 d4/2 e4 g4 b4 e5 b4 g4 e4/2 c4 e4 g4 c5/4", 150, Wave::Square),
     Music("music/track04.wav",
-          "d3/4 a3/4 f4/4 e4/2 d4/2 c4/4 a3/4 g3/4 d4/4 c4/2 a3/2 d3/8", 90, Wave::Sine),
+          "d3/4 a3/4 f4/4 e4/2 d4/2 c4/4 a3/4 g3/4 d4/4 c4/2 a3/2 d3/8", 150, Wave::Sine),
     Music("music/track05.wav",
           "e4 e4 r e4 r c4 e4/2 g4/4 g3/4 c4/3 g3/3 e3/3 a3/2 b3/2 a#3 a3/2", 140, Wave::Saw),
 
