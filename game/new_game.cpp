@@ -23,8 +23,8 @@ constexpr std::array<VarNum GameState::*, 14> CommodityPrice = {
     &GameState::CommodityPriceFireArms,  &GameState::CommodityPriceRadioactive,
     &GameState::CommodityPriceChemicals, &GameState::CommodityPriceComputers,
     &GameState::CommodityPriceMachinery, &GameState::CommodityPriceDrugs,
-    &GameState::CommodityPriceMedical,   &GameState::CommodityPriceGems,
-    &GameState::CommodityPricePlastic,   &GameState::CommodityPriceAlcohol,
+    &GameState::CommodityPriceMedicals,   &GameState::CommodityPriceGems,
+    &GameState::CommodityPricePlastics,   &GameState::CommodityPriceAlcohol,
 };
 constexpr std::array<double, 14> BasePrice = {20, 5, 10, 50, 60, 25, 30, 60, 40, 50, 30, 80, 15, 30};
 

@@ -23,8 +23,8 @@ struct TradeFields {
     // Base prices of the fourteen commodities, set at a new game, never changed.
     VarNum CommodityPriceFood, CommodityPriceWater, CommodityPriceOre, CommodityPriceSlaves,
         CommodityPriceFireArms, CommodityPriceRadioactive, CommodityPriceChemicals, CommodityPriceComputers,
-        CommodityPriceMachinery, CommodityPriceDrugs, CommodityPriceMedical, CommodityPriceGems,
-        CommodityPricePlastic, CommodityPriceAlcohol;
+        CommodityPriceMachinery, CommodityPriceDrugs, CommodityPriceMedicals, CommodityPriceGems,
+        CommodityPricePlastics, CommodityPriceAlcohol;
 };
 
 }  // namespace qv

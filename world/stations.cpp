@@ -97,8 +97,8 @@ double CommodityBasePrice(const GameState& gs, int k) {
     const VarNum* base[] = {&gs.CommodityPriceFood,      &gs.CommodityPriceWater,     &gs.CommodityPriceOre,
                             &gs.CommodityPriceSlaves,    &gs.CommodityPriceFireArms,  &gs.CommodityPriceRadioactive,
                             &gs.CommodityPriceChemicals, &gs.CommodityPriceComputers, &gs.CommodityPriceMachinery,
-                            &gs.CommodityPriceDrugs,     &gs.CommodityPriceMedical,   &gs.CommodityPriceGems,
-                            &gs.CommodityPricePlastic,   &gs.CommodityPriceAlcohol};
+                            &gs.CommodityPriceDrugs,     &gs.CommodityPriceMedicals,   &gs.CommodityPriceGems,
+                            &gs.CommodityPricePlastics,   &gs.CommodityPriceAlcohol};
     if (k < 1 || k > 14) return 0;
     return base[k - 1]->value_or(0);
 }

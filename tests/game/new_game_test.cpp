@@ -60,8 +60,8 @@ TEST(NewGame, FromTheMenuStartsDockedWithTheStartValues) {
     const VarNum* prices[] = {&gs.CommodityPriceFood,      &gs.CommodityPriceWater,     &gs.CommodityPriceOre,
                               &gs.CommodityPriceSlaves,    &gs.CommodityPriceFireArms,  &gs.CommodityPriceRadioactive,
                               &gs.CommodityPriceChemicals, &gs.CommodityPriceComputers, &gs.CommodityPriceMachinery,
-                              &gs.CommodityPriceDrugs,     &gs.CommodityPriceMedical,   &gs.CommodityPriceGems,
-                              &gs.CommodityPricePlastic,   &gs.CommodityPriceAlcohol};
+                              &gs.CommodityPriceDrugs,     &gs.CommodityPriceMedicals,   &gs.CommodityPriceGems,
+                              &gs.CommodityPricePlastics,   &gs.CommodityPriceAlcohol};
     for (int k = 0; k < 14; ++k) EXPECT_EQ(prices[k]->value_or(-1), basePrices[k]) << "commodity " << k + 1;
     for (int r = 1; r <= 7; ++r) EXPECT_EQ(gs.RaceRelation(r), 50) << "race " << r;
     for (int r = 1; r <= 10; ++r) EXPECT_EQ(gs.Translator(r), r == 1 || r == 7) << "race " << r;

@@ -40,9 +40,9 @@ struct WorldGame {
                           &gs.CommodityPriceComputers,
                           &gs.CommodityPriceMachinery,
                           &gs.CommodityPriceDrugs,
-                          &gs.CommodityPriceMedical,
+                          &gs.CommodityPriceMedicals,
                           &gs.CommodityPriceGems,
-                          &gs.CommodityPricePlastic,
+                          &gs.CommodityPricePlastics,
                           &gs.CommodityPriceAlcohol};
         for (int k = 1; k <= 14; ++k) *base[k] = BasePrices[k];
     }
