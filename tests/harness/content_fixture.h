@@ -80,10 +80,19 @@ inline std::vector<uint8_t> TwoToneBmp(int w, int h, Rgb upper, Rgb lower, int s
     PutLe(out, 1, 2);
     PutLe(out, 24, 2);
     for (int i = 0; i < 6; ++i) PutLe(out, 0, 4);
+    auto rowOf = [&](Rgb c) {
+        std::vector<uint8_t> row(stride, 0);
+        for (int x = 0; x < w; ++x) {
+            row[3 * x] = uint8_t(c.b);
+            row[3 * x + 1] = uint8_t(c.g);
+            row[3 * x + 2] = uint8_t(c.r);
+        }
+        return row;
+    };
+    const std::vector<uint8_t> upperRow = rowOf(upper), lowerRow = rowOf(lower);
     for (int row = h - 1; row >= 0; --row) {
-        const Rgb c = row < split ? upper : lower;
-        for (int x = 0; x < w; ++x) out.insert(out.end(), {uint8_t(c.b), uint8_t(c.g), uint8_t(c.r)});
-        out.resize(out.size() + (stride - 3 * w), 0);
+        const std::vector<uint8_t>& bytes = row < split ? upperRow : lowerRow;
+        out.insert(out.end(), bytes.begin(), bytes.end());
     }
     return out;
 }

@@ -69,7 +69,7 @@ TEST(Boot, CursorIsCutAtTheScreenEdges) {
 }
 
 TEST(Boot, MissingPicturesLeaveTheirFieldsEmptyAndStillCount) {
-    ShellGame s(false);
+    ShellGame s(false, Content::Private);
     s.dir.Remove("gfx/main/3.bmp");
     s.dir.Remove("gfx/credits/death.bmp");
     s.dir.WriteBytes("gfx/cursor.bmp", {'B', 'M', 1, 2, 3});

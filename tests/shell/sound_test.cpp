@@ -152,7 +152,7 @@ TEST(SoundEffects, BadRequestsTouchNoChannel) {
 }
 
 TEST(SoundEffects, AMissingOrBrokenFileFailsAndLeavesTheChannelEmpty) {
-    ShellGame s;
+    ShellGame s(true, Content::Private);
     s.dir.Remove("sounds/5.wav");
     s.dir.WriteBytes("sounds/6.wav", WithBytes(PcmWav(100), 20, {0x55, 0}));
     PlaySoundEffect(s.g(), 4, 2);
