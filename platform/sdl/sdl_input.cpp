@@ -50,19 +50,13 @@ int GameButtonOf(Uint8 sdlButton) {
 
 namespace {
 
-// The device lost its textures (a driver reset): build the display again.
+// The device lost its textures (a driver reset): build them again.
 void RebuildDisplay(SdlPlatform::State& s) {
     if (s.screen) SDL_DestroyTexture(s.screen);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     s.screen = nullptr;
     s.renderer = nullptr;
-    if (!s.window) return;
-    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!s.renderer) return;
-    s.vsyncOn = true;
-    SDL_RenderSetLogicalSize(s.renderer, ScreenWidth, ScreenHeight);
-    s.screen = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
-                                 ScreenHeight);
+    if (s.window) CreateRendering(s);
 }
 
 bool Translate(SdlPlatform::State& s, const SDL_Event& e, InputEvent& ev) {

@@ -67,8 +67,23 @@ bool ScreenIsReal() {
 
 }  // namespace
 
+bool CreateRendering(SdlPlatform::State& s) {
+    if (!s.renderer) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+        if (!s.renderer) return false;
+        SDL_RenderSetLogicalSize(s.renderer, ScreenWidth, ScreenHeight);
+        s.vsyncOn = true;
+    }
+    if (!s.screen) {
+        s.screen = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                     ScreenWidth, ScreenHeight);
+    }
+    return s.screen != nullptr;
+}
+
 bool CreateDisplay(SdlPlatform::State& s) {
-    if (s.renderer) return true;
+    if (s.screen) return true;
     if (!s.videoUp) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             s.error = SDL_GetError();
@@ -76,38 +91,31 @@ bool CreateDisplay(SdlPlatform::State& s) {
         }
         s.videoUp = true;
         if (!ScreenIsReal()) {
-            s.error = std::string("no screen: SDL could only start its ") + SDL_GetCurrentVideoDriver() +
+            const char* driver = SDL_GetCurrentVideoDriver();
+            s.error = std::string("no screen: SDL could only start its ") + (driver ? driver : "no") +
                       " video driver";
             DestroyDisplay(s);
             return false;
         }
     }
-    // Scaled pixel art reads better smoothed than with uneven doubled rows.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // As large as the desktop from the start: where no window manager takes
-    // the window full screen, it covers the screen all the same.
-    SDL_DisplayMode desktop{};
-    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
-        desktop.w = ScreenWidth;
-        desktop.h = ScreenHeight;
+    if (!s.window) {
+        // Scaled pixel art reads better smoothed than with uneven doubled rows.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // As large as the desktop from the start: where no window manager
+        // takes the window full screen, it covers the screen all the same.
+        SDL_DisplayMode desktop{};
+        if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
+            desktop.w = ScreenWidth;
+            desktop.h = ScreenHeight;
+        }
+        s.window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desktop.w,
+                                    desktop.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    s.window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desktop.w, desktop.h,
-                                SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (s.window) {
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
-        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    }
-    if (s.renderer) {
-        s.screen = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                     ScreenWidth, ScreenHeight);
-    }
-    if (!s.screen) {
+    if (!s.window || !CreateRendering(s)) {
         s.error = SDL_GetError();
         DestroyDisplay(s);
         return false;
     }
-    SDL_RenderSetLogicalSize(s.renderer, ScreenWidth, ScreenHeight);
-    s.vsyncOn = true;
     SDL_ShowCursor(s.cursorShown ? SDL_ENABLE : SDL_DISABLE);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);

@@ -55,6 +55,8 @@ extern std::atomic<bool> MusicFinished;
 // buffer; false (with SDL's reason in `error`) when no display can be had.
 bool CreateDisplay(SdlPlatform::State& s);
 void DestroyDisplay(SdlPlatform::State& s);
+// The renderer and the back buffer's texture on the open window.
+bool CreateRendering(SdlPlatform::State& s);
 
 // Shows `pixels` (RGB565, `w` x `h`) through `texture`, letterboxed.
 bool PresentPixels(SdlPlatform::State& s, SDL_Texture* texture, const uint16_t* pixels, int w);
