@@ -1,20 +1,8 @@
 #include "tools/assetgen/bmp_writer.h"
 
+#include "tools/assetgen/little_endian.h"
+
 namespace qv::assetgen {
-
-namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::vector<uint8_t> EncodeBmp(const Canvas& canvas) {
     const uint32_t w = canvas.Width(), h = canvas.Height();

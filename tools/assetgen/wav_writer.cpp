@@ -1,5 +1,7 @@
 #include "tools/assetgen/wav_writer.h"
 
+#include "tools/assetgen/little_endian.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,14 +11,6 @@ namespace qv::assetgen {
 
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
