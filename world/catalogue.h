@@ -125,14 +125,6 @@ constexpr std::span<const CompRow> CompGroupRows(int group) {
     }
 }
 
-// Field `field` of component (group, item) as the catalogue writes it; the
-// empty text for anything the catalogue does not define.
-constexpr std::string_view CompText(int group, int item, int field) {
-    const auto rows = CompGroupRows(group);
-    if (item < 1 || item > static_cast<int>(rows.size()) || field < 0 || field > 11) return {};
-    return rows[static_cast<size_t>(item - 1)].Field[field];
-}
-
 // A catalogue text read as a number: its leading number, 0 when it has none.
 double CompNumber(std::string_view text);
 
