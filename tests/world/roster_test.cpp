@@ -41,6 +41,17 @@ void WritePortrait(const fs::path& file) {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
+// Skill (lo, hi) by race and role.
+constexpr int skillRange[7][7][2] = {
+    {},
+    {{}, {2, 4}, {3, 5}, {1, 3}, {1, 3}, {2, 4}, {2, 4}},
+    {{}, {3, 5}, {1, 3}, {2, 3}, {1, 3}, {2, 3}, {2, 4}},
+    {{}, {2, 3}, {2, 4}, {1, 3}, {2, 4}, {4, 5}, {3, 4}},
+    {{}, {1, 2}, {1, 2}, {3, 5}, {1, 2}, {1, 2}, {2, 3}},
+    {{}, {2, 3}, {2, 3}, {1, 2}, {4, 5}, {2, 4}, {1, 3}},
+    {{}, {3, 4}, {2, 4}, {2, 4}, {3, 4}, {1, 2}, {3, 5}},
+};
+
 TEST(Roster, PortraitsAreLoadedByNumberAndMissingOnesLeaveAFullRecord) {
     const fs::path dir = fs::temp_directory_path() / ("qv_roster_" + std::to_string(::getpid()));
     WritePortrait(dir / "gfx/faces/1.bmp");
@@ -63,15 +74,6 @@ TEST(Roster, PortraitsAreLoadedByNumberAndMissingOnesLeaveAFullRecord) {
 }
 
 TEST(Roster, RolesSkillsAndSalariesByRaceBlock) {
-    const int skillRange[7][7][2] = {
-        {},
-        {{}, {2, 4}, {3, 5}, {1, 3}, {1, 3}, {2, 4}, {2, 4}},
-        {{}, {3, 5}, {1, 3}, {2, 3}, {1, 3}, {2, 3}, {2, 4}},
-        {{}, {2, 3}, {2, 4}, {1, 3}, {2, 4}, {4, 5}, {3, 4}},
-        {{}, {1, 2}, {1, 2}, {3, 5}, {1, 2}, {1, 2}, {2, 3}},
-        {{}, {2, 3}, {2, 3}, {1, 2}, {4, 5}, {2, 4}, {1, 3}},
-        {{}, {3, 4}, {2, 4}, {2, 4}, {3, 4}, {1, 2}, {3, 5}},
-    };
     for (uint64_t seed : {62u, 63u, 64u}) {
         WorldGame w(seed);
         RandomizeCharacters(w.game);
@@ -125,6 +127,26 @@ TEST(Roster, NamesStayAndSkillsAreDrawnAnewTwoDrawsEach) {
     WorldGame reference(65);
     for (int i = 0; i < 288; ++i) Rnd(reference.game);
     EXPECT_EQ(Rnd(first.game), Rnd(reference.game));
+}
+
+// Replays the generator: each character takes the first of its two values
+// for the skill and the second for the salary, in character order, and the
+// build leaves record 0 (nobody) as it found it.
+TEST(Roster, SkillThenSalaryFromEachCharactersTwoDraws) {
+    WorldGame w(67), replay(67);
+    w.gs.Person(0).Name = "NOBODY";
+    w.gs.Person(0).Skill = 9;
+    RandomizeCharacters(w.game);
+    for (int i = 1; i <= 144; ++i) {
+        SCOPED_TRACE("character " + std::to_string(i));
+        const PersonRec& p = w.gs.Person(i);
+        const auto [lo, hi] = skillRange[PersonRace(i)][p.Role];
+        const double u = Rnd(replay.game), v = Rnd(replay.game);
+        EXPECT_EQ(p.Skill, lo + static_cast<int>(u * (hi - lo + 1)));
+        EXPECT_EQ(p.Salary, p.Skill * 100 + static_cast<int>(v * 40) - 20);
+    }
+    EXPECT_EQ(w.gs.Person(0).Name, "NOBODY");
+    EXPECT_EQ(w.gs.Person(0).Skill, 9);
 }
 
 }  // namespace
