@@ -168,5 +168,30 @@ TEST_F(Catalogue, BuildingTwiceChangesNothing) {
         for (int c = 0; c <= 5; ++c) ASSERT_EQ(again.gs.HullName(r, c), gs.HullName(r, c));
 }
 
+// Every entry of the catalogue, hashed: the tables were checked entry by
+// entry when this digest was taken, so any later edit to a hull, a component
+// text or a loadout shows here even where no spot check above looks.
+TEST_F(Catalogue, WholeCatalogueIsPinned) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    auto mix = [&h](const std::string& item) {
+        for (char c : item + '|') h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    };
+    for (int c = 0; c <= 5; ++c) mix(gs.HullClassName(c));
+    for (int r = 0; r <= 10; ++r)
+        for (int c = 0; c <= 5; ++c)
+            for (const std::string& v :
+                 {gs.HullName(r, c), std::to_string(gs.HullCost(r, c)), std::to_string(gs.HullPoints(r, c)),
+                  std::to_string(gs.HullCarry(r, c)), std::to_string(gs.HullHardpoints(r, c)),
+                  std::to_string(gs.HullCargo(r, c))})
+                mix(v);
+    for (int g = 0; g <= 10; ++g)
+        for (int i = 0; i <= 12; ++i)
+            for (int f = 0; f <= 15; ++f) mix(gs.CompSpec(g, i, f));
+    for (int t = 0; t <= 19; ++t)
+        for (int s = 0; s <= 16; ++s)
+            for (int k = 0; k <= 2; ++k) mix(std::to_string(gs.OShipSpec(t, s, k)));
+    EXPECT_EQ(h, 6003154860249029621ull);
+}
+
 }  // namespace
 }  // namespace qv::test
