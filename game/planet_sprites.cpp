@@ -6,20 +6,6 @@
 
 namespace qv {
 
-namespace {
-
-// Planet slot 0 is no planet: the star map animates the uncharted-planet
-// marker with its values.
-void SetMarkerAnimation(GameState& gs) {
-    gs.PlanWidth(0) = MarkerCell;
-    gs.PlanHeight(0) = MarkerCell;
-    gs.PlanFramesPerRow(0) = SpriteFramesPerRow;
-    gs.PlanLastFrame(0) = SpriteLastFrame;
-    gs.PlanFrameStep(0) = SpriteFrameStep;
-}
-
-}  // namespace
-
 void DefinePlanetSprites(Game& g) {
     GameState& gs = g.gs;
     for (const MarkerSheet& m : MarkerSheets) gs.PlanPic(m.number) = LoadBitmapIntoDXS(g, std::string(m.file));
@@ -31,7 +17,6 @@ void DefinePlanetSprites(Game& g) {
         gs.PlanPicLastFrame(s.number) = SpriteLastFrame;
         gs.PlanPicFrameStep(s.number) = SpriteFrameStep;
     }
-    SetMarkerAnimation(gs);
 }
 
 }  // namespace qv

@@ -142,17 +142,15 @@ TEST(PlanetSprites, SheetMetricsFollowTheSizeClass) {
         EXPECT_EQ(s.PlanPicLastFrame(n26), 89);
         EXPECT_EQ(s.PlanPicFrameStep(n26), 0.5);
     }
-    // The markers have no entries of their own...
+    // The markers have no values: the star map draws them with fixed cells,
+    // and planet slot 0, which is no planet, is left alone.
     for (int marker : {0, 100}) {
         EXPECT_EQ(s.PlanPicWidth(marker), 0);
         EXPECT_EQ(s.PlanPicFramesPerRow(marker), 0);
+        EXPECT_EQ(s.PlanPicFrameStep(marker), 0);
     }
-    // ...but planet slot 0, which is no planet, animates the uncharted marker.
-    EXPECT_EQ(s.PlanWidth(0), 64);
-    EXPECT_EQ(s.PlanHeight(0), 64);
-    EXPECT_EQ(s.PlanFramesPerRow(0), 10);
-    EXPECT_EQ(s.PlanLastFrame(0), 89);
-    EXPECT_EQ(s.PlanFrameStep(0), 0.5);
+    EXPECT_FALSE(s.PlanWidth(0) || s.PlanHeight(0) || s.PlanFramesPerRow(0) || s.PlanLastFrame(0) ||
+                 s.PlanFrameStep(0));
 }
 
 // Which button fills each cell of an officer's bar, read back from the table:
