@@ -53,14 +53,10 @@ constexpr bool AllowedType(int race, int type) {
     }
 }
 
-// Sprite and size by type; a random value picks low (<= 0.5), or for three
-// outcomes low (<= 0.33), middle and high (>= 0.66).
-struct Look {
-    int16_t Sprite;
-    int16_t Size;  // 1 very small .. 5 huge
-};
+// Sprite and size by type, for a low, a middle (three outcomes only) and a
+// high random value.
 struct TypeLooks {
-    Look Low, Middle, High;
+    PlanetLook Low, Middle, High;
     bool ThreeWay;
 };
 constexpr TypeLooks Looks[] = {
@@ -75,14 +71,6 @@ constexpr TypeLooks Looks[] = {
     {{10, 3}, {11, 2}, {12, 1}, true},   // radioactive
     {{19, 3}, {20, 2}, {21, 1}, true},   // toxic
 };
-
-Look LookFor(int type, double r) {
-    const TypeLooks& t = Looks[type - 1];
-    if (!t.ThreeWay) return r <= 0.5 ? t.Low : t.High;
-    if (r <= 0.33) return t.Low;
-    if (r < 0.66) return t.Middle;
-    return t.High;
-}
 
 // Small enough to land on: very small to medium.
 constexpr bool LandableSize(int size) { return size >= 1 && size <= 3; }
@@ -203,7 +191,7 @@ void DrawLooks(Game& g) {
         const double r = Rnd(g);
         const int type = gs.PlanType(p);
         if (type < 1 || type > 10) continue;
-        const Look look = LookFor(type, r);
+        const PlanetLook look = PlanetLookFor(type, r);
         gs.PlanPicNo(p) = static_cast<double>(look.Sprite);
         gs.PlanSize(p) = look.Size;
         gs.PlanLandable(p) = LandableSize(look.Size);
@@ -252,6 +240,15 @@ void PlaceShipAtStart(Game& g) {
 }
 
 }  // namespace
+
+PlanetLook PlanetLookFor(int type, double r) {
+    if (type < 1 || type > 10) return {};
+    const TypeLooks& t = Looks[type - 1];
+    if (!t.ThreeWay) return r <= 0.5 ? t.Low : t.High;
+    if (r <= 0.33) return t.Low;
+    if (r < 0.66) return t.Middle;
+    return t.High;
+}
 
 void RandomizePlans(Game& g, int Quadrant) {
     PlaceOnGrid(g);

@@ -42,8 +42,6 @@ bool NearAnyPlanet(const GameState& gs, double x, double y) {
     return false;
 }
 
-bool FreeSpot(const GameState& gs, double x, double y) { return !InAnyNebula(gs, x, y) && !NearAnyPlanet(gs, x, y); }
-
 bool PlanetInside(const GameState& gs, int n) {
     for (int p = 1; p <= gs.PlanCount; ++p)
         if (InsideNebula(gs, n, gs.PlanX(p).value_or(0), gs.PlanY(p).value_or(0))) return true;
@@ -77,7 +75,7 @@ double ObjectCoordinate(Game& g) { return 100 + std::floor(Rnd(g) * (g.gs.QuadSi
 bool ScanForFreeSpot(const GameState& gs, double& x, double& y) {
     for (int sx = 100; sx <= gs.QuadSize - 101; sx += ObjectScanStep)
         for (int sy = 100; sy <= gs.QuadSize - 101; sy += ObjectScanStep)
-            if (FreeSpot(gs, sx, sy)) {
+            if (ClearOfNebulasAndPlanets(gs, sx, sy)) {
                 x = sx;
                 y = sy;
                 return true;
@@ -97,7 +95,7 @@ void PlaceDebrisAndPods(Game& g) {
             dy = ObjectCoordinate(g);
             px = ObjectCoordinate(g);
             py = ObjectCoordinate(g);
-            placed = FreeSpot(gs, dx, dy) && FreeSpot(gs, px, py);
+            placed = ClearOfNebulasAndPlanets(gs, dx, dy) && ClearOfNebulasAndPlanets(gs, px, py);
         }
         if (!placed) {
             if (!ScanForFreeSpot(gs, dx, dy)) continue;  // nowhere free: the slot stays as it was
@@ -114,6 +112,10 @@ void PlaceDebrisAndPods(Game& g) {
 }
 
 }  // namespace
+
+bool ClearOfNebulasAndPlanets(const GameState& gs, double x, double y) {
+    return !InAnyNebula(gs, x, y) && !NearAnyPlanet(gs, x, y);
+}
 
 void RandomizeQuad(Game& g, int Quadrant) {
     GameState& gs = g.gs;

@@ -1,11 +1,14 @@
 #pragma once
-#include <string>
-
 #include "shell/game.h"
 
 namespace qv {
 
 // Generates quadrant Quadrant (1..4) and loads its backdrop.
 void RandomizeQuad(Game& g, int Quadrant);
+
+// Where a debris or a cargo pod may lie: not strictly inside any nebula of
+// the quadrant (a border counts as outside) and at least 50 units from every
+// planet centre.
+bool ClearOfNebulasAndPlanets(const GameState& gs, double x, double y);
 
 }  // namespace qv

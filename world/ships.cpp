@@ -89,19 +89,19 @@ void PlaceWanderer(Game& g) {
     gs.OShipY(c) = 100 + std::floor(Rnd(g) * (gs.QuadSize - 200));
     Store(gs.OShipDestX(c), gs.OShipX(c).value_or(0));
     Store(gs.OShipDestY(c), gs.OShipY(c).value_or(0));
-    const double t = Rnd(g);
-    if (t < 0.2) {
-        gs.OShipType(c) = HumanScout;
-    } else if (t < 0.9) {
-        const int q = gs.QuadNum;
-        gs.OShipType(c) = (q >= 1 && q <= 4) ? TraderOfQuadrant[q] : int16_t{0};
-        if (t < 0.6) gs.OShipTradeOffer(c) = true;
-    } else {
-        gs.OShipType(c) = HagelScout;
-    }
+    const WandererKind kind = WandererFor(gs.QuadNum, Rnd(g));
+    gs.OShipType(c) = kind.Type;
+    if (kind.TradeOffer) gs.OShipTradeOffer(c) = true;
 }
 
 }  // namespace
+
+WandererKind WandererFor(int QuadNum, double t) {
+    if (t < 0.2) return {HumanScout, false};
+    if (t >= 0.9) return {HagelScout, false};
+    const int16_t trader = (QuadNum >= 1 && QuadNum <= 4) ? TraderOfQuadrant[QuadNum] : int16_t{0};
+    return {trader, t < 0.6};
+}
 
 void ClearOShipSlot(GameState& gs, int i) {
     gs.OShipType(i) = 0;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tests/world/world_game.h"
+#include "world/planets.h"
 #include "world/roster.h"
 
 namespace qv::test {
@@ -273,6 +274,53 @@ TEST(Quadrant, BackdropIsLoadedAndReplaced) {
         EXPECT_NE(w.gs.QuadBackPic.get(), nullptr) << "the backdrop file is in the game folder";
     }
     EXPECT_EQ(w.gs.LoadCount, 2);
+}
+
+// Debris and pods keep out of the nebulas of the quadrant, a border counting
+// as outside, and stay 50 units or more from every planet centre.
+TEST(Quadrant, DebrisAndPodsKeepOutOfNebulasAndOffPlanets) {
+    WorldGame w(6);
+    GameState& gs = w.gs;
+    gs.NebCount = 1.0;
+    gs.NebX(1) = 1000.0;
+    gs.NebY(1) = 1000.0;
+    gs.NebX(2) = 2000.0;  // past NebCount: no nebula of this quadrant
+    gs.NebY(2) = 2000.0;
+    gs.PlanCount = 1;
+    gs.PlanX(1) = 3000.0;
+    gs.PlanY(1) = 3000.0;
+    const struct {
+        double x, y;
+        bool clear;
+    } cases[] = {
+        {1000, 1100, true},  {1400, 1100, true},  {1200, 1000, true}, {1200, 1240, true},  // on the borders
+        {1001, 1001, false}, {1399, 1239, false},                                           // just inside
+        {2100, 2100, true},                                                                 // nebula past the count
+        {3030, 3040, true},  {3000, 2950, true},                                            // exactly 50 units
+        {3030, 3039, false}, {3000, 2951, false}, {3000, 3000, false},                      // closer
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClearOfNebulasAndPlanets(gs, c.x, c.y), c.clear) << c.x << "," << c.y;
+}
+
+// Of two looks the first takes r up to 0.5; of three the first takes r up to
+// 0.33 and the last r from 0.66 on.
+TEST(Quadrant, PlanetLookBySpriteAndSizeAtTheThresholds) {
+    const struct {
+        int type;
+        double r;
+        int sprite, size;
+    } cases[] = {
+        {1, 0.5, 1, 1},    {1, 0.5000001, 2, 2}, {2, 0.0, 15, 4},   {2, 0.99, 22, 3},  {3, 0.7, 4, 1},
+        {4, 0.33, 16, 4},  {4, 0.3300001, 17, 3}, {4, 0.6599999, 17, 3}, {4, 0.66, 18, 2}, {5, 0.5, 13, 3},
+        {6, 0.5, 5, 4},    {6, 0.51, 5, 5},      {7, 0.9, 7, 2},    {8, 0.1, 8, 3},    {9, 0.66, 12, 1},
+        {10, 0.5, 20, 2},  {10, 0.2, 19, 3},
+    };
+    for (const auto& c : cases) {
+        const PlanetLook look = PlanetLookFor(c.type, c.r);
+        EXPECT_EQ(look.Sprite, c.sprite) << "type " << c.type << " r " << c.r;
+        EXPECT_EQ(look.Size, c.size) << "type " << c.type << " r " << c.r;
+    }
 }
 
 // Quadrants whose grid cannot give 50 to 70 planets: generation still ends,

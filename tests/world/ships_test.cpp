@@ -51,6 +51,26 @@ TEST(OtherShips, WithoutEscortsFiftyOneWanderers) {
     for (int i = 1; i <= 51; ++i) EXPECT_NE(w.gs.OShipType(i), 0);
 }
 
+// The wanderer's type draw: a HUMAN scout below 0.2, the quadrant's trader
+// from 0.2 (with a trade offer below 0.6), a HAGEL scout from 0.9.
+TEST(OtherShips, WandererTypeAtTheThresholds) {
+    const struct {
+        int quadrant;
+        double t;
+        int type;
+        bool offer;
+    } cases[] = {
+        {1, 0.0, 1, false},  {1, 0.1999999, 1, false}, {1, 0.2, 2, true},       {2, 0.5, 10, true},
+        {3, 0.5999999, 15, true}, {3, 0.6, 15, false}, {4, 0.8999999, 17, false}, {4, 0.9, 6, false},
+        {2, 0.9999999, 6, false},
+    };
+    for (const auto& c : cases) {
+        const WandererKind kind = WandererFor(c.quadrant, c.t);
+        EXPECT_EQ(kind.Type, c.type) << "quadrant " << c.quadrant << " t " << c.t;
+        EXPECT_EQ(kind.TradeOffer, c.offer) << "quadrant " << c.quadrant << " t " << c.t;
+    }
+}
+
 // A ship placed in a slot that another ship held before starts afresh: not
 // scanned, not greeted, no hail option used, no trade offer it was not given.
 TEST(OtherShips, ReusedSlotsCarryNothingOfTheirPreviousShip) {
