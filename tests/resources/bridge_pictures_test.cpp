@@ -40,18 +40,6 @@ struct Bridge {
     Game game;
 };
 
-// Every slot a new game or the bridge set loads.
-std::vector<PicSlot> AllSlots() {
-    std::vector<PicSlot> slots;
-    for (const PicFile& p : NewGamePictures) slots.push_back(p.slot);
-    for (const MarkerSheet& m : MarkerSheets) slots.push_back({PicField::PlanPic, m.number});
-    for (const PlanetSprite& s : PlanetSprites) slots.push_back({PicField::PlanPic, s.number});
-    for (const BridgeButton& b : BridgeButtons) slots.push_back({PicField::ButtPic, b.officer, b.button});
-    slots.push_back(GridPicture.slot);
-    for (const PicFile& p : BorrowedPictures) slots.push_back(p.slot);
-    return slots;
-}
-
 TEST(BridgeSet, IsOneBatchOf191LoadsThatFillsTheBar) {
     Bridge b;
     b.LoadBatch();
@@ -123,7 +111,7 @@ TEST(BridgeSet, ReleaseKeepsExactlyWhatOtherScreensStillDraw) {
     for (int i = 1; i <= 11; ++i) kept.push_back({PicField::PlanIconPic, i});
     for (int i = 1; i <= 4; ++i) kept.push_back({PicField::NebPic, i});
 
-    for (const PicSlot& slot : AllSlots()) {
+    for (const PicSlot& slot : AllPictureSlots()) {
         const bool keep = std::find(kept.begin(), kept.end(), slot) != kept.end();
         EXPECT_EQ(SlotOf(b.gs(), slot) != nullptr, keep)
             << "field " << static_cast<int>(slot.field) << " (" << slot.i << ", " << slot.j << ")";

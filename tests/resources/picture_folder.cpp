@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include "game/picture_catalogue.h"
 
 namespace qv::test {
 
@@ -63,6 +62,17 @@ std::filesystem::path FreshDir() {
 }
 
 }  // namespace
+
+std::vector<PicSlot> AllPictureSlots() {
+    std::vector<PicSlot> slots;
+    for (const PicFile& p : NewGamePictures) slots.push_back(p.slot);
+    for (const MarkerSheet& m : MarkerSheets) slots.push_back({PicField::PlanPic, m.number});
+    for (const PlanetSprite& s : PlanetSprites) slots.push_back({PicField::PlanPic, s.number});
+    for (const BridgeButton& b : BridgeButtons) slots.push_back({PicField::ButtPic, b.officer, b.button});
+    slots.push_back(GridPicture.slot);
+    for (const PicFile& p : BorrowedPictures) slots.push_back(p.slot);
+    return slots;
+}
 
 PictureFolder::PictureFolder() : dir_(FreshDir()) {
     std::vector<std::string_view> files;

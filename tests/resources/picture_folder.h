@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "game/picture_catalogue.h"
 #include "platform/picture.h"
 
 namespace qv::test {
+
+// Every slot a new game or the bridge set loads a picture into.
+std::vector<PicSlot> AllPictureSlots();
 
 class PictureFolder {
 public:
