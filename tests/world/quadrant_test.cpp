@@ -269,10 +269,10 @@ TEST(Quadrant, BackdropIsLoadedAndReplaced) {
     WorldGame w(9, QV_GAME_DIR);
     w.Enter(1);
     const Picture* first = w.gs.QuadBackPic.get();
+    ASSERT_NE(first, nullptr) << "the backdrop file is in the game folder";
     w.Enter(2);
-    if (first) {
-        EXPECT_NE(w.gs.QuadBackPic.get(), nullptr) << "the backdrop file is in the game folder";
-    }
+    EXPECT_NE(w.gs.QuadBackPic.get(), nullptr);
+    EXPECT_NE(w.gs.QuadBackPic.get(), first) << "every quadrant loads its backdrop anew";
     EXPECT_EQ(w.gs.LoadCount, 2);
 }
 
