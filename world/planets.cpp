@@ -81,18 +81,15 @@ int PickPlanet(Game& g) { return static_cast<int>(std::floor(g.gs.PlanCount * Rn
 // returned. A counted loop (limit > 0) that reaches its limit takes the
 // first fitting planet by number instead of drawing on.
 template <class Fits>
-int PickPlanetWhere(Game& g, Fits fits, int limit = 0, int* tries = nullptr) {
+int PickPlanetWhere(Game& g, Fits fits, int limit = 0) {
     int first = 0;
     for (int p = 1; p <= g.gs.PlanCount && first == 0; ++p)
         if (fits(p)) first = p;
     if (first == 0) return 0;
-    int own = 0;
-    int& count = tries ? *tries : own;
-    for (;;) {
+    for (int tries = 1;; ++tries) {
         const int p = PickPlanet(g);
-        ++count;
         if (fits(p)) return p;
-        if (limit > 0 && count >= limit) return first;
+        if (limit > 0 && tries >= limit) return first;
     }
 }
 
