@@ -67,11 +67,46 @@ void Clear(Table2<T, Lo1, Hi1, Lo2, Hi2>& t) {
     for (T& v : t) v = T{};
 }
 
+// The player's progress, as a new game starts it: the start values that
+// the new game's set-up does not give itself.
+void ErasePlayerProgress(GameState& gs) {
+    gs.QuadNum = 1;
+    gs.ShipHullId(1) = gs.ShipHullId(2) = 0;
+    for (int i = 1; i <= 10; ++i) gs.StoryPass(i) = false;
+    for (int i = 1; i <= 10; ++i) gs.Translator(i) = false;
+    gs.HasStarCharts = false;
+    gs.LoanActive = false;
+    gs.LoanMonths = 0;
+    gs.LoanDebt = 0.0;
+    gs.LoanMonthFlag = false;
+    gs.EventCountdown = 0.0;
+    gs.EventSlot = 0;
+    for (int i = 1; i <= 3; ++i) gs.GuildMember(i) = false;
+    gs.LaneKnown = false;
+    for (bool GameState::*item : SpecialItem) gs.*item = false;
+    for (int i = 1; i <= 20; ++i) gs.HardpointUpgrade(i) = UpgradeRec{false, 0.0, 0.0, false};
+    for (int p = 1; p <= 6; ++p) {
+        OfficerRec& o = gs.Officer(p);
+        o.Infected = o.Quarantined = o.InTreatment = o.SalaryDue = false;
+        o.UnpaidMonths = 0;
+    }
+    for (int p = 1; p <= 6; ++p) gs.OfficerTreatment(p) = 0.0;
+    for (int16_t GameState::*c : Cargo) gs.*c = 0;
+    for (VarNum GameState::*e : Energy) gs.*e = 0.0;
+    for (int k = 1; k <= 4; ++k) gs.Unfitted(k, 1) = 0;
+    for (int k = 1; k <= 4; ++k) gs.Unfitted(k, 2) = 0;
+    for (int k = 1; k <= 2; ++k) gs.MissCurrent(k) = 0;
+    for (int k = 1; k <= 2; ++k) gs.MissStatus(k) = 0;
+}
+
 // What a game leaves behind that neither table of start values touches:
 // the ship and its components, the officers, the console, the asteroid
 // table, the flags kept per ship slot and every hand-over record. A new
-// game starts from none of it.
+// game starts from none of it. The progress goes too: the menu's Load with
+// no game running builds its game without erasing it first, and when the
+// save then cannot be read, that game is the one the player gets.
 void ForgetEarlierGame(GameState& gs) {
+    ErasePlayerProgress(gs);
     gs.ShipHull.reset();
     gs.ShipHullMax = gs.ShipHardpoints = gs.ShipCarryFree = gs.CargoFree = 0;
     Clear(gs.HardpointComp);
@@ -108,35 +143,8 @@ void ForgetEarlierGame(GameState& gs) {
 }  // namespace
 
 void EraseInfo(Game& g) {
-    GameState& gs = g.gs;
-    gs.LoadRequested = false;
-    gs.QuadNum = 1;
-    gs.ShipHullId(1) = gs.ShipHullId(2) = 0;
-    for (int i = 1; i <= 10; ++i) gs.StoryPass(i) = false;
-    for (int i = 1; i <= 10; ++i) gs.Translator(i) = false;
-    gs.HasStarCharts = false;
-    gs.LoanActive = false;
-    gs.LoanMonths = 0;
-    gs.LoanDebt = 0.0;
-    gs.LoanMonthFlag = false;
-    gs.EventCountdown = 0.0;
-    gs.EventSlot = 0;
-    for (int i = 1; i <= 3; ++i) gs.GuildMember(i) = false;
-    gs.LaneKnown = false;
-    for (bool GameState::*item : SpecialItem) gs.*item = false;
-    for (int i = 1; i <= 20; ++i) gs.HardpointUpgrade(i) = UpgradeRec{false, 0.0, 0.0, false};
-    for (int p = 1; p <= 6; ++p) {
-        OfficerRec& o = gs.Officer(p);
-        o.Infected = o.Quarantined = o.InTreatment = o.SalaryDue = false;
-        o.UnpaidMonths = 0;
-    }
-    for (int p = 1; p <= 6; ++p) gs.OfficerTreatment(p) = 0.0;
-    for (int16_t GameState::*c : Cargo) gs.*c = 0;
-    for (VarNum GameState::*e : Energy) gs.*e = 0.0;
-    for (int k = 1; k <= 4; ++k) gs.Unfitted(k, 1) = 0;
-    for (int k = 1; k <= 4; ++k) gs.Unfitted(k, 2) = 0;
-    for (int k = 1; k <= 2; ++k) gs.MissCurrent(k) = 0;
-    for (int k = 1; k <= 2; ++k) gs.MissStatus(k) = 0;
+    g.gs.LoadRequested = false;
+    ErasePlayerProgress(g.gs);
 }
 
 void StartNew(Game& g) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/save_files.h"
+#include "tests/game/game_dir.h"
 #include "tests/game/play.h"
 #include "tests/harness/harness.h"
 
@@ -105,50 +106,74 @@ void PlayAWhile(GameState& gs) {
     gs.LoadRequested = true;
 }
 
+// The second game of a run starts as the first game of another run would:
+// through New game, or through Load with no game running after a lost
+// game when there is no save to load (that game is built without the
+// menu's erase and is then the player's).
 TEST(NewGame, ASecondNewGameStartsAsTheFirstOfARun) {
     // How many seeds the start-up draws before any new game.
     Harness probe(QV_GAME_DIR, 0);
     probe.Boot();
     const uint64_t bootSeeds = probe.platform.ClockSeed();
 
-    Harness a;
-    a.Boot();
-    a.Pass(1);
-    NewGameFromMenu(a);
-    a.Pass(3);
-    PlayAWhile(a.gs());
-    a.Key(VkEscape);
-    ASSERT_TRUE(a.gs().MainMenuOn);
-    const uint64_t next = a.platform.ClockSeed();  // the next game draws from next + 1 on
-    NewGameFromMenu(a);
-    a.Pass(2);  // docked
+    const struct {
+        const char* how;
+        bool afterLoss;
+    } ways[] = {{"new game", false}, {"load with no save after a lost game", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        TempGameDir dir("second");  // no save in the slot
+        Harness a(dir.str());
+        a.Boot();
+        a.Pass(1);
+        NewGameFromMenu(a);
+        a.Pass(3);
+        PlayAWhile(a.gs());
+        a.Key(VkEscape);
+        ASSERT_TRUE(a.gs().MainMenuOn);
+        a.gs().NoGameRunning = way.afterLoss;  // as the lost-game handler leaves it
+        const uint64_t next = a.platform.ClockSeed();  // the next game draws from next + 1 on
+        if (way.afterLoss)
+            a.Click(MenuLoad.x, MenuLoad.y);
+        else
+            NewGameFromMenu(a);
 
-    // A run whose first new game draws the same seeds.
-    Harness b(QV_GAME_DIR, next + 1 - bootSeeds);
-    b.Boot();
-    b.Pass(1);
-    NewGameFromMenu(b);
-    b.Pass(2);
+        // A run whose first new game draws the same seeds.
+        Harness b(QV_GAME_DIR, next + 1 - bootSeeds);
+        b.Boot();
+        b.Pass(1);
+        NewGameFromMenu(b);
 
-    GameState& ga = a.gs();
-    GameState& gb = b.gs();
-    const auto filesA = SlotBytes(ga), filesB = SlotBytes(gb);
-    for (size_t f = 0; f < filesA.size(); ++f) EXPECT_EQ(filesA[f], filesB[f]) << SaveFiles()[f].name;
+        GameState& ga = a.gs();
+        GameState& gb = b.gs();
+        if (way.afterLoss) {
+            EXPECT_EQ(ga.ConsoleLine(2), "POSITION NOT LOADED!");
+            a.Click(300, 300, 1, 2);  // dismissed, the start station takes the ship in
+        } else {
+            a.Pass(2);
+        }
+        b.Pass(2);
+        EXPECT_TRUE(ga.StationLoopOn);
+        EXPECT_TRUE(gb.StationLoopOn);
 
-    // And what the save files do not hold.
-    for (int i = 0; i <= 30; ++i) {
-        EXPECT_EQ(ga.ShipEvent(i).Active, gb.ShipEvent(i).Active) << "record " << i;
-        EXPECT_EQ(ga.ShipEvent(i).Param, gb.ShipEvent(i).Param) << "record " << i;
+        const auto filesA = SlotBytes(ga), filesB = SlotBytes(gb);
+        for (size_t f = 0; f < filesA.size(); ++f) EXPECT_EQ(filesA[f], filesB[f]) << SaveFiles()[f].name;
+
+        // And what the save files do not hold.
+        for (int i = 0; i <= 30; ++i) {
+            EXPECT_EQ(ga.ShipEvent(i).Active, gb.ShipEvent(i).Active) << "record " << i;
+            EXPECT_EQ(ga.ShipEvent(i).Param, gb.ShipEvent(i).Param) << "record " << i;
+        }
+        EXPECT_EQ(ga.HailShip, gb.HailShip);
+        EXPECT_EQ(ga.LoadRequested, gb.LoadRequested);
+        EXPECT_EQ(ga.LoadMode, gb.LoadMode);
+        EXPECT_EQ(ga.AstCount, gb.AstCount);
+        for (int i = 251; i <= 2000; ++i) EXPECT_EQ(ga.AstX(i), gb.AstX(i)) << "field " << i;
+        EXPECT_EQ(ga.EnergySpare.value_or(0), -100);
+        for (int i = 0; i <= 50; ++i) EXPECT_EQ(ga.ConsoleLine(i), gb.ConsoleLine(i)) << "line " << i;
+        EXPECT_EQ(ga.PagePending, gb.PagePending);
+        EXPECT_EQ(ga.QuestionOn, gb.QuestionOn);
     }
-    for (int i = 0; i <= 50; ++i) EXPECT_EQ(ga.ConsoleLine(i), gb.ConsoleLine(i)) << "line " << i;
-    EXPECT_EQ(ga.PagePending, gb.PagePending);
-    EXPECT_EQ(ga.QuestionOn, gb.QuestionOn);
-    EXPECT_EQ(ga.HailShip, gb.HailShip);
-    EXPECT_EQ(ga.LoadRequested, gb.LoadRequested);
-    EXPECT_EQ(ga.LoadMode, gb.LoadMode);
-    EXPECT_EQ(ga.AstCount, gb.AstCount);
-    for (int i = 251; i <= 2000; ++i) EXPECT_EQ(ga.AstX(i), gb.AstX(i)) << "field " << i;
-    EXPECT_EQ(ga.EnergySpare.value_or(0), -100);
 }
 
 }  // namespace
