@@ -20,7 +20,6 @@ namespace {
 constexpr int TitleHeight = 120;
 constexpr int ButtonHeight = 60;
 constexpr int ButtonCount = 6;
-constexpr int SndClick = 4;
 
 int ButtonTop(int i) { return TitleHeight + ButtonHeight * (i - 1); }
 

@@ -1,7 +1,6 @@
 #include "shell/sound.h"
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "shell/wav_reader.h"
@@ -10,7 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int AnyChannel = -1;
 // No effect of the game comes near this; a larger file is not a sound effect.
 constexpr std::streamoff MaxSoundFileBytes = 64 << 20;
 

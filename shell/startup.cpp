@@ -73,7 +73,7 @@ void Form_KeyDown(Game& g, int keyCode) {
     GameState& gs = g.gs;
     switch (keyCode) {
         case VkEscape:
-            PlaySoundEffect(g, 2, 1);
+            PlaySoundEffect(g, SndReport, 1);
             PlayTrack(g, 2);
             // The screen below is suspended, not ended: its flags stay as
             // they are for Resume, and the menu stops the game's timers.
