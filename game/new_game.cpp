@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/player_fields.h"
 #include "game/random_game.h"
 #include "game/save_game.h"
 #include "missions/mission_specs.h"
@@ -27,30 +28,6 @@ constexpr std::array<VarNum GameState::*, 14> CommodityPrice = {
     &GameState::CommodityPricePlastics,   &GameState::CommodityPriceAlcohol,
 };
 constexpr std::array<double, 14> BasePrice = {20, 5, 10, 50, 60, 25, 30, 60, 40, 50, 30, 80, 15, 30};
-
-constexpr std::array<int16_t GameState::*, 14> Cargo = {
-    &GameState::CargoFood,      &GameState::CargoWater,       &GameState::CargoOre,
-    &GameState::CargoSlaves,    &GameState::CargoFireArms,    &GameState::CargoRadioactive,
-    &GameState::CargoChemicals, &GameState::CargoComputers,   &GameState::CargoMachinery,
-    &GameState::CargoDrugs,     &GameState::CargoMedicals,    &GameState::CargoGems,
-    &GameState::CargoPlastics,  &GameState::CargoAlcohol,
-};
-
-// The thirteen special items of the lounge and the guilds.
-constexpr std::array<bool GameState::*, 13> SpecialItem = {
-    &GameState::HasBlackDecoder, &GameState::HasSecretCargo,   &GameState::HasCmRack,
-    &GameState::HasCompVirus,    &GameState::HasExtraCargo,    &GameState::HasVirusProtect,
-    &GameState::HasAutoRepair,   &GameState::HasEcm,           &GameState::HasEccm,
-    &GameState::HasRapierMissile, &GameState::HasDragonBeam,   &GameState::HasShrikeMissile,
-    &GameState::HasTargetComp,
-};
-
-constexpr std::array<VarNum GameState::*, 11> Energy = {
-    &GameState::EnergyWeaponsLevel,     &GameState::EnergyWeaponsAllot,    &GameState::EnergyShieldsLevel,
-    &GameState::EnergyShieldsAllot,     &GameState::EnergyPropulsionLevel, &GameState::EnergyPropulsionAllot,
-    &GameState::EnergySensorLevel,      &GameState::EnergySensorAllot,     &GameState::EnergyLifeSupportLevel,
-    &GameState::EnergyLifeSupportAllot, &GameState::EnergySpare,
-};
 
 constexpr int RaceHuman = 1;
 constexpr int RacePirates = 7;
@@ -83,7 +60,7 @@ void ErasePlayerProgress(GameState& gs) {
     gs.EventSlot = 0;
     for (int i = 1; i <= 3; ++i) gs.GuildMember(i) = false;
     gs.LaneKnown = false;
-    for (bool GameState::*item : SpecialItem) gs.*item = false;
+    for (bool GameState::*item : SpecialItems) gs.*item = false;
     for (int i = 1; i <= 20; ++i) gs.HardpointUpgrade(i) = UpgradeRec{false, 0.0, 0.0, false};
     for (int p = 1; p <= 6; ++p) {
         OfficerRec& o = gs.Officer(p);
@@ -91,8 +68,8 @@ void ErasePlayerProgress(GameState& gs) {
         o.UnpaidMonths = 0;
     }
     for (int p = 1; p <= 6; ++p) gs.OfficerTreatment(p) = 0.0;
-    for (int16_t GameState::*c : Cargo) gs.*c = 0;
-    for (VarNum GameState::*e : Energy) gs.*e = 0.0;
+    for (int16_t GameState::*c : CargoHold) gs.*c = 0;
+    for (VarNum GameState::*e : EnergySystems) gs.*e = 0.0;
     for (int k = 1; k <= 4; ++k) gs.Unfitted(k, 1) = 0;
     for (int k = 1; k <= 4; ++k) gs.Unfitted(k, 2) = 0;
     for (int k = 1; k <= 2; ++k) gs.MissCurrent(k) = 0;

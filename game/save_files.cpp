@@ -1,5 +1,7 @@
 #include "game/save_files.h"
 
+#include "game/player_fields.h"
+
 namespace qv {
 
 namespace {
@@ -71,12 +73,8 @@ void Planets(SaveIo& io, GameState& gs) {
     }
 }
 
-void SpecialItems(SaveIo& io, GameState& gs) {
-    bool* const items[] = {&gs.HasBlackDecoder, &gs.HasSecretCargo,  &gs.HasCmRack,        &gs.HasCompVirus,
-                           &gs.HasExtraCargo,   &gs.HasVirusProtect, &gs.HasAutoRepair,    &gs.HasEcm,
-                           &gs.HasEccm,         &gs.HasRapierMissile, &gs.HasDragonBeam,   &gs.HasShrikeMissile,
-                           &gs.HasTargetComp};
-    for (bool* item : items) io.Flag(*item), io.EndLine();
+void ItemsOwned(SaveIo& io, GameState& gs) {
+    for (bool GameState::*item : SpecialItems) io.Flag(gs.*item), io.EndLine();
 }
 
 void Upgrades(SaveIo& io, GameState& gs) {
@@ -138,19 +136,11 @@ void ShipInfo3(SaveIo& io, GameState& gs) {
     io.Int(gs.RepairPool), io.EndLine();
     io.Int(gs.MedicalPool), io.EndLine();
     for (int p = 1; p <= 6; ++p) io.Num(gs.OfficerTreatment(p)), io.EndLine();
-    int16_t* const cargo[] = {&gs.CargoFood,      &gs.CargoWater,    &gs.CargoOre,       &gs.CargoSlaves,
-                              &gs.CargoFireArms,  &gs.CargoRadioactive, &gs.CargoChemicals, &gs.CargoComputers,
-                              &gs.CargoMachinery, &gs.CargoDrugs,    &gs.CargoMedicals,  &gs.CargoGems,
-                              &gs.CargoPlastics,  &gs.CargoAlcohol};
-    for (int16_t* c : cargo) io.Int(*c), io.EndLine();
+    for (int16_t GameState::*c : CargoHold) io.Int(gs.*c), io.EndLine();
 }
 
 void ShipInfo4(SaveIo& io, GameState& gs) {
-    VarNum* const energy[] = {&gs.EnergyWeaponsLevel,    &gs.EnergyWeaponsAllot,    &gs.EnergyShieldsLevel,
-                              &gs.EnergyShieldsAllot,    &gs.EnergyPropulsionLevel, &gs.EnergyPropulsionAllot,
-                              &gs.EnergySensorLevel,     &gs.EnergySensorAllot,     &gs.EnergyLifeSupportLevel,
-                              &gs.EnergyLifeSupportAllot, &gs.EnergySpare};
-    for (VarNum* e : energy) io.Num(*e), io.EndLine();
+    for (VarNum GameState::*e : EnergySystems) io.Num(gs.*e), io.EndLine();
     for (int k = 1; k <= 4; ++k) {
         io.Int(gs.Unfitted(k, 1)), io.EndLine();
         io.Int(gs.Unfitted(k, 2)), io.EndLine();
@@ -233,7 +223,7 @@ void Stations(SaveIo& io, GameState& gs) {
 
 constexpr SaveFileDef Files[] = {
     {"general.sav", General},       {"quadrants.sav", Quadrants},   {"debris.sav", Debris},
-    {"planets.sav", Planets},       {"se.sav", SpecialItems},       {"upgrade.sav", Upgrades},
+    {"planets.sav", Planets},       {"se.sav", ItemsOwned},         {"upgrade.sav", Upgrades},
     {"buttons.sav", Buttons},       {"crew.sav", Crew},             {"sinfo1.sav", ShipInfo1},
     {"sinfo2.sav", ShipInfo2},      {"sinfo3.sav", ShipInfo3},      {"sinfo4.sav", ShipInfo4},
     {"characters.sav", Characters}, {"missions.sav", Missions},     {"oships.sav", OtherShips},
