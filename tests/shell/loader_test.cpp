@@ -64,6 +64,16 @@ TEST(LoadingScreen, FirstFiveLoadsOfABatchShowNothing) {
     EXPECT_EQ(b.h.PixelShown(BarX + 10, BarTop), fixture::LoadingScreen.Pixel());
 }
 
+TEST(LoadingScreen, InputWaitsUntilTheBatchIsLoaded) {
+    Batch b(1, 0);
+    b.h.platform.QueueKey(VkEscape);
+    b.h.platform.QueueClick(320, MenuButtonY(6));  // Quit, were it handled now
+    for (int i = 0; i < 20; ++i) b.LoadOne();
+    EXPECT_EQ(b.h.platform.PendingEvents(), 2);
+    EXPECT_FALSE(b.h.Unloaded());
+    EXPECT_TRUE(b.h.SoundsPlayed().empty());
+}
+
 TEST(LoadingScreen, WithoutABatchNoLoadDrawsAnything) {
     Batch b(0, 1000);
     for (int i = 0; i < 10; ++i) b.LoadOne();
