@@ -3,6 +3,8 @@
 
 namespace qv {
 
+// Starts a fight against OppShip (a random ship when it is 0).
+void d_FightLoop(Game& g);
 // One pass of the fight screen.
 void d_FightLoopPass(Game& g);
 // The fight screen's click handling.

@@ -14,7 +14,7 @@ void Form_MouseDown(Game& g, int /*button*/) {
     if (gs.FightLoopOn && !gs.MainMenuOn) return d_CheckMouseDown(g);
     if (gs.MainMenuOn) return CheckMenuMouseDown(g);
     if (gs.EventLoopOn) return c_CheckMouseDown(g);
-    if (gs.StationLoopOn) return a_CheckMouseDown(g);
+    if (gs.StationLoopOn) return a_CheckStationMouseDown(g);
     CheckMouseDown(g);
 }
 

@@ -100,6 +100,7 @@ void ForgetEarlierGame(GameState& gs) {
     Clear(gs.ConsoleLine);
     gs.PagePending = gs.QuestionOn = false;
     gs.ConsoleTimer = 0;
+    gs.Speaker = 0;
     gs.HailShip = 0;
 
     gs.AstCount.reset();

@@ -1,7 +1,7 @@
 #include "shell/timers.h"
 
 #include "combat/fight_timer.h"
-#include "flight/game_timer.h"
+#include "ship/ship_systems.h"
 
 namespace qv {
 

@@ -26,6 +26,13 @@ struct BridgeFields {
     Table2<double, 0, 6, 0, 15> ButtSpeed;    // hover step is twice this
     Table2<int16_t, 0, 6, 0, 15> ButtState;   // 0 idle, 1 on, 2 disabled (saved)
 
+    // Not saved: the selection marker's phase, a scan waiting to be shown,
+    // and which equipment groups have no component fitted.
+    double SelFrame = 0;
+    bool ScanPending = false;
+    bool MissingWeapon = false, MissingShield = false, MissingPropulsion = false, MissingSensor = false,
+         MissingComputer = false;
+
     // The ship carries its lander.
     bool LanderOnBoard = false;
 

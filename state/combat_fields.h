@@ -11,6 +11,7 @@ namespace qv {
 
 struct CombatFields {
     bool FightLoopOn = false;
+    int16_t OppShip = 0;  // the other-ship slot of the next fight's opponent
 
     // Pictures of the fight screen.
     PicturePtr FightBackPic, OppShipPic, FightExploPic, ImpactPic, OppShieldPic, ShipShieldPic;

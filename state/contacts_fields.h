@@ -14,6 +14,8 @@ struct ContactsFields {
     Table<int16_t, 0, 7> RaceRelation;
     // The space-trade list with a merchant is open.
     bool TradeOpen = false;
+    // The option lines of the hail dialogue on the side panel.
+    Table<std::string, 0, 30> PanelLine;
 };
 
 }  // namespace qv

@@ -65,6 +65,19 @@ struct FlightFields {
     bool PagePending = false;  // the message waits for the continue click
     bool QuestionOn = false;   // a yes/no question is up
     double ConsoleTimer = 0;   // frames the message has been up; -1 a new message
+    int16_t Speaker = 0;       // post 1..6 whose portrait shows beside the message, 0 none
+
+    // --- Not saved: the map's shared animation phase, drag scrolling,
+    // following another ship, the sensor circle, the viewer's static band
+    // and the viewer doors' motion --------------------------------------------
+    double SpriteFrame = 0;        // frame of debris, pods, the ship and mission markers
+    bool DragView = false;         // drag scrolling of the map is on
+    int16_t FollowMode = 0;        // 1: the destination follows FollowShip
+    int16_t FollowShip = 0;
+    bool SensorRangeOn = false;    // the sensor-range circle is shown
+    bool StaticOn = false;         // the static band shows on the viewer
+    int16_t StaticY = 0, StaticFrame = 0, StaticTimer = 0;
+    int16_t BigDoorMove = 0;
 
     // Star-map view position in world units (the arrow keys move it) and
     // the bridge's tooltip switch.

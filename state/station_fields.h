@@ -24,6 +24,11 @@ struct OfficerRec {
 struct StationFields {
     bool StationLoopOn = false;
 
+    // The letter reveal shared by the bridge console, the station terminal,
+    // the encounter text and the fight ticker: (line, 0) is the line's
+    // reveal step, (line, 1..200) each letter's brightness.
+    Table2<double, 0, 20, 0, 200> LetterCount;
+
     // Pictures of the station screens: the docking set and those its
     // sections load on demand.
     PicturePtr TermFontPic, StationFontPic, StationBackPic;

@@ -80,17 +80,21 @@ TEST(Keys, LeftArrowOnAViewWithNoValueYet) {
 TEST(Keys, AnyNumberOfSwitchesLeaveOneScreenRunning) {
     InFlight f;
     GameState& gs = f.gs();
-    gs.FightLoopOn = true;  // a fight begun in flight
+    gs.RunLoopOn = false;
+    gs.StationLoopOn = true;  // docked
+    gs.ShipEvent(EvStationVisit).Active = true;
+    gs.ShipEvent(EvStationVisit).Param = 1;
     for (int n = 0; n < 2000; ++n) {
         f.h.Key(VkEscape);
         ASSERT_EQ(RunningScreen(gs), Screen::MainMenu);
         f.h.Key(VkEscape);  // a second Escape opens no second menu
         f.h.MenuClick(2);
-        ASSERT_EQ(RunningScreen(gs), Screen::Fight) << "switch " << n;
+        ASSERT_EQ(RunningScreen(gs), Screen::Station) << "switch " << n;
     }
     EXPECT_FALSE(gs.RunLoopOn);
-    gs.FightLoopOn = false;
-    gs.RunLoopOn = true;  // the fight is over
+    gs.StationLoopOn = false;
+    gs.ShipEvent(EvStationVisit).Active = false;
+    gs.RunLoopOn = true;  // undocked
     f.h.Key(VkEscape);
     f.h.MenuClick(2);
     EXPECT_EQ(RunningScreen(gs), Screen::Flight);

@@ -1,0 +1,48 @@
+#pragma once
+// The ship's systems as the bridge uses them: the per-pass rules, the clock,
+// the lost-game handler, the side panels and their clicks.
+#include "shell/game.h"
+
+namespace qv {
+
+// Per-pass rules, run while nothing holds the bridge.
+void UpdateHealth(Game& g);
+void UpdateRepair(Game& g);
+void UpdateEnergy(Game& g);
+void UpdateUpgrade(Game& g);
+void CheckPowerOverload(Game& g);
+// The handlers of hand-over records 7 (severe injury) and 8 (malfunction).
+void HandleShipEvent7(Game& g);
+void HandleShipEvent8(Game& g);
+
+// The lost game: with record 13 set, the death picture and the main menu.
+void EventHandler(Game& g);
+
+// The 100 ms timer: the game clock, the encounter countdown, the static band.
+void Timer1_Timer(Game& g);
+
+// Drawing: the tool icons and the clock with its day rules.
+void DrawToolsIcons(Game& g);
+void DrawTime(Game& g);
+
+// The side panels, each drawn while its button is on.
+void DrawGuildMembership(Game& g);
+void DrawCrewInfo(Game& g);
+void DrawSoftwareOnBoard(Game& g);
+void DrawResearchList(Game& g);
+void DrawMedicalList(Game& g);
+void DrawCargoList(Game& g);
+void DrawUnfitted(Game& g);
+void DrawQuarantineList(Game& g);
+void DrawEnergyList(Game& g);
+void DrawEngineerAdd(Game& g);
+void DrawMaintnanceList(Game& g);
+void DrawShipStatus(Game& g);
+
+// Panel clicks: the research list, the click zones of the cargo,
+// maintenance, power, medical and treatment panels, and the spares' arrows.
+void CheckResearchMouseDown(Game& g);
+void CheckShipPanels(Game& g);
+void CheckUnfitted(Game& g);
+
+}  // namespace qv
