@@ -10,20 +10,14 @@
 #include "game/save_format.h"
 #include "platform/platform.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/scenes.h"
 
 namespace qv::test {
 
 // The main menu's buttons, by a point inside each band.
-constexpr Point MenuNewGame{320, 150};
+constexpr Point MenuNewGame = MenuNewGamePoint;
 constexpr Point MenuResume{320, 210};
 constexpr Point MenuLoad{320, 270};
-
-// New game from the menu; a second click ends the first story picture.
-inline void NewGameFromMenu(Harness& h) {
-    h.platform.QueueClick(MenuNewGame.x, MenuNewGame.y);
-    h.platform.QueueClick(600, 20);
-    h.Pass(1);
-}
 
 // The new game as a departure leaves it: in flight, a game running.
 inline void NewGameInFlight(Harness& h) {

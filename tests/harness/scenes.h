@@ -1,0 +1,86 @@
+#pragma once
+// Starting points for tests that play a screen: a new game through the
+// menu, a ship fitted as the dealer would leave it, and flight with it.
+#include <initializer_list>
+#include <utility>
+
+#include "ship/energy.h"
+#include "ship/ship_systems.h"
+#include "tests/harness/harness.h"
+#include "world/catalogue.h"
+#include "world/ship_specs.h"
+
+namespace qv::test {
+
+// A point inside the main menu's New game band.
+constexpr Point MenuNewGamePoint{320, 150};
+
+// New game from the menu; a second click ends the first story picture.
+inline void NewGameFromMenu(Harness& h) {
+    h.platform.QueueClick(MenuNewGamePoint.x, MenuNewGamePoint.y);
+    h.platform.QueueClick(600, 20);
+    h.Pass(1);
+}
+
+// The components a ship needs to fly, fight and scan: (group, item).
+constexpr std::pair<int, int> StarterComponents[] = {
+    {CompPowerPlant, 1}, {CompDrive, 1}, {CompScanner, 1}, {CompComputer, 1}, {CompWeapon, 1}, {CompShield, 1},
+};
+
+// Summed energy need of the fitted components of one group.
+inline double EnergyNeed(const GameState& gs, int group, int field) {
+    double s = 0;
+    for (int i = 1; i <= gs.ShipHardpoints; ++i)
+        if (gs.HardpointComp(i, 1) == group) s += CompSpecValue(gs, group, gs.HardpointComp(i, 2), field);
+    return s;
+}
+
+// Fits hull (race, class) with `comps` on hardpoints 1, 2, ..., each in
+// full condition, the hold empty, and the energy as a new ship starts:
+// propulsion at 200 %, sensors and life support at 100 %, paid from the
+// generators' output.
+inline void FitShip(Game& g, int race = 1, int cls = 2,
+                    std::initializer_list<std::pair<int, int>> comps = {
+                        {CompPowerPlant, 1}, {CompDrive, 1}, {CompScanner, 1},
+                        {CompComputer, 1}, {CompWeapon, 1}, {CompShield, 1}}) {
+    GameState& gs = g.gs;
+    gs.ShipHullId(1) = static_cast<int16_t>(race);
+    gs.ShipHullId(2) = static_cast<int16_t>(cls);
+    gs.ShipHullMax = gs.HullPoints(race, cls);
+    gs.ShipHull = static_cast<double>(gs.ShipHullMax);
+    gs.ShipHardpoints = gs.HullHardpoints(race, cls);
+    gs.CargoFree = gs.HullCargo(race, cls);
+    gs.ShipCarryFree = gs.HullCarry(race, cls);
+    for (int i = 1; i <= 20; ++i) gs.HardpointComp(i, 1) = gs.HardpointComp(i, 2) = 0;
+    int h = 0;
+    for (auto [group, item] : comps) {
+        ++h;
+        gs.HardpointComp(h, 1) = static_cast<int16_t>(group);
+        gs.HardpointComp(h, 2) = static_cast<int16_t>(item);
+        gs.HardpointCond(h) = CompSpecValue(gs, group, item, CompMaxCondField(group));
+        gs.ShipCarryFree = static_cast<int16_t>(gs.ShipCarryFree - CompSpecValue(gs, group, item, CompWeightField(group)));
+    }
+    DistributeEnergy(g);
+    gs.EnergyWeaponsLevel = gs.EnergyWeaponsAllot = 0.0;
+    gs.EnergyShieldsLevel = gs.EnergyShieldsAllot = 0.0;
+    gs.EnergyPropulsionLevel = gs.EnergyPropulsionAllot = 200.0;
+    gs.EnergySensorLevel = gs.EnergySensorAllot = 100.0;
+    gs.EnergyLifeSupportLevel = gs.EnergyLifeSupportAllot = 100.0;
+    gs.EnergySpare = gs.EnergySpare.value_or(0) - 2 * EnergyNeed(gs, CompDrive, 5) - EnergyNeed(gs, CompScanner, 5) - 100;
+}
+
+// A new game taken past its first docking: in flight in open space at the
+// start planet, with a fitted ship. Runs one flight pass.
+inline void NewGameInFlightWithShip(Harness& h) {
+    h.Boot();
+    h.Pass(1);
+    NewGameFromMenu(h);
+    GameState& gs = h.gs();
+    gs.ShipEvent(EvStationVisit).Active = false;
+    gs.ScreenMode = 0;
+    gs.TimeStep = 0.1;
+    FitShip(h.game);
+    h.Pass(1);
+}
+
+}  // namespace qv::test
