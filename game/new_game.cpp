@@ -112,6 +112,9 @@ void ForgetEarlierGame(GameState& gs) {
     Clear(gs.OShipTipGiven);
     Clear(gs.OShipTechHelped);
     Clear(gs.OShipScanned);
+    Clear(gs.PlanLandings);
+    gs.GeneratorHeat = 0;
+    gs.OverheatWarned = false;
     Clear(gs.OShipTradeOffer);
     Clear(gs.OShipUnused);
 
