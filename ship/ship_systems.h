@@ -5,6 +5,11 @@
 
 namespace qv {
 
+// The repair time the engineer has free, counted afresh at the start of
+// every flight pass: his capacity less the allotments of the fitted
+// hardpoints.
+void RecomputeRepairPool(Game& g);
+
 // Per-pass rules, run while nothing holds the bridge.
 void UpdateHealth(Game& g);
 void UpdateRepair(Game& g);
@@ -38,6 +43,13 @@ void DrawEnergyList(Game& g);
 void DrawEngineerAdd(Game& g);
 void DrawMaintnanceList(Game& g);
 void DrawShipStatus(Game& g);
+
+// The medical scan behind the MEDICAL SCANNER order: viruses on debris and
+// pods within 20 units, and on the planet in orbit.
+void CheckVirus(Game& g);
+// Debris pulled aboard by the tractor beam becomes a spare component, when
+// a slot is free and the hull can carry it.
+void AddDebris(Game& g);
 
 // Panel clicks: the research list, the click zones of the cargo,
 // maintenance, power, medical and treatment panels, and the spares' arrows.
