@@ -15,8 +15,6 @@ namespace qv {
 
 namespace {
 
-constexpr int VacantCapacity = 50;
-constexpr int CapacityPerSkill = 15;  // per hardpoint
 // The lowest condition percentage an engineer of skill 0..5 repairs at the
 // full rate; above 100 means never.
 constexpr std::array<int, 6> SkillThreshold = {101, 80, 70, 50, 30, 20};
@@ -46,14 +44,6 @@ bool CheckRepairSkill(const GameState& gs, int i) {
     const int skill = PostSkill(gs, PostEng);
     if (skill < 0 || skill >= static_cast<int>(SkillThreshold.size())) return false;
     return ConditionPercent(gs, i) >= SkillThreshold[static_cast<size_t>(skill)];
-}
-
-void RecomputeRepairPool(Game& g) {
-    GameState& gs = g.gs;
-    double pool = Occupied(gs, PostEng) ? PostSkill(gs, PostEng) * CapacityPerSkill * gs.ShipHardpoints : VacantCapacity;
-    for (int i = 1; i <= gs.ShipHardpoints; ++i)
-        if (Fitted(gs, i)) pool -= gs.HardpointRepair(i);
-    Store(gs.RepairPool, pool);
 }
 
 void UpdateRepair(Game& g) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "flight/console.h"
+#include "flight/cursor_pos.h"
 #include "ship/components.h"
 #include "ship/crew.h"
 #include "ship/panel.h"
@@ -63,8 +64,7 @@ int ButtonCellOf(Game& g, int i) {
     const UpgradeRec& u = gs.HardpointUpgrade(i);
     if (u.Upgraded) return CellUpgraded;
     if (!Researchable(gs.HardpointComp(i, 1))) return CellLocked;
-    const Point at = g.platform.CursorPos();
-    g.gs.CursorPos = {at.x, at.y};
+    const Point at = GetCursorPos(g);
     return InButton(at.x, at.y, i) ? CellHover : CellIdle;
 }
 
@@ -89,8 +89,7 @@ void UpdateUpgrade(Game& g) {
 
 void CheckResearchMouseDown(Game& g) {
     GameState& gs = g.gs;
-    const Point at = g.platform.CursorPos();
-    gs.CursorPos = {at.x, at.y};
+    const Point at = GetCursorPos(g);
     for (int i = 1; i <= gs.ShipHardpoints; ++i) {
         if (!InButton(at.x, at.y, i)) continue;
         const int group = gs.HardpointComp(i, 1);

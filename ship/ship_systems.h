@@ -5,11 +5,6 @@
 
 namespace qv {
 
-// The repair time the engineer has free, counted afresh at the start of
-// every flight pass: his capacity less the allotments of the fitted
-// hardpoints.
-void RecomputeRepairPool(Game& g);
-
 // Per-pass rules, run while nothing holds the bridge.
 void UpdateHealth(Game& g);
 void UpdateRepair(Game& g);

@@ -38,7 +38,7 @@ TEST_F(Panels, MaintenanceListsEachFittedHardpointInItsOwnRow) {
     gs().HardpointCond(3) = 104.0;  // the scanner at 80 %: within a VERY POOR engineer's skill
     gs().HardpointCond(4) = 71.0;   // the computer at 78 %: beyond it
     gs().HardpointRepair(1) = 20;
-    RecomputeRepairPool(g());
+    gs().RepairPool = 100;
     ClearScreen();
     DrawMaintnanceList(g());
     EXPECT_EQ(ReadPanel(Screen(), gs(), 391, 296, 7), "D-12 RA");
@@ -50,7 +50,7 @@ TEST_F(Panels, MaintenanceListsEachFittedHardpointInItsOwnRow) {
     // 21 pixels of fill, seen in the bar's last row below the text.
     EXPECT_TRUE(ShowsPicture(Screen(), gs().MaintSliderPic.get(), 20, 3, 1, 1, 405, 302));
     EXPECT_FALSE(ShowsPicture(Screen(), gs().MaintSliderPic.get(), 21, 3, 1, 1, 406, 302));
-    // 15 × 8 less 20, centred on 440.
+    // Centred on 440.
     EXPECT_EQ(ReadPanel(Screen(), gs(), 422, 395, 8), "TIME:100");
 }
 

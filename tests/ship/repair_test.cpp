@@ -32,18 +32,6 @@ TEST_F(Repair, TheEngineersSkillSetsTheConditionHeCanRepairAtTheFullRate) {
     EXPECT_TRUE(CheckRepairSkill(gs(), WeaponHp));
 }
 
-TEST_F(Repair, ThePoolIsTheCapacityLessTheAllotmentsOfFittedHardpoints) {
-    SetSkill(PostEng, 3);
-    gs().HardpointRepair(1) = 20;
-    gs().HardpointRepair(8) = 30;  // nothing fitted there: it does not count
-    RecomputeRepairPool(g());
-    EXPECT_EQ(gs().RepairPool, 3 * 15 * 8 - 20);
-    Vacate(PostEng);
-    gs().HardpointRepair(2) = 50;
-    RecomputeRepairPool(g());
-    EXPECT_EQ(gs().RepairPool, 50 - 70);
-}
-
 TEST_F(Repair, RepairRunsAtTheSkillsRateAndCompletesPastAHundredAndOnePercent) {
     SetSkill(PostEng, 3);
     gs().HardpointCond(WeaponHp) = 30.0;  // 25 %: beyond an average engineer

@@ -36,6 +36,11 @@ class ShipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         NewGameInFlightWithShip(h);
+        // The ship lies at the start planet: decline the offer to enter
+        // orbit, which would hold the bridge.
+        gs().QuestionOn = false;
+        gs().OrbitOffer = false;
+        for (int i = 1; i <= 6; ++i) gs().ConsoleLine(i).clear();
         h.ClearCalls();
     }
 
