@@ -1,0 +1,7 @@
+// TEMPORARY stand-ins.
+#include "bridge/neighbour_shims.h"
+namespace qv {
+void MakeAutopilotList(Game&) {}
+void AddDebris(Game&) {}
+void CheckVirus(Game&) {}
+}  // namespace qv
