@@ -46,8 +46,9 @@ TEST(ButtonBar, DrawsTheOpenBarsButtonsWithTheirStateFrames) {
     b.gs.ButtVisible(1, 4) = true;  // visible but absent: LAUNCH stays unseen
     DrawButtons(b.g);
     const Picture& back = b.g.platform.BackBuffer();
-    // Each present button shows frame 0 of its own strip.
-    for (int n : {1, 3, 7, 9}) {
+    // Each present button shows frame 0 of its own strip (a disabled one is
+    // screened over).
+    for (int n : {1, 3, 7}) {
         ASSERT_NE(b.gs.ButtPic(1, n), nullptr);
         const Picture& strip = *b.gs.ButtPic(1, n);
         const int x = b.gs.ButtX(1, n), y = b.gs.ButtY(1, n);
