@@ -1,7 +1,6 @@
 #pragma once
 // Small rules the officer console and the orders share: where the cursor
 // is, what lies within reach of the ship, and what the viewer is doing.
-#include "platform/platform.h"
 #include "shell/game.h"
 #include "world/nearby.h"
 
@@ -27,13 +26,6 @@ enum ViewerMode : int16_t {
     ViewHail = 6,
     ViewHailClosing = 7,
 };
-
-// Every hit test reads the cursor afresh; the reading is kept in CursorPos.
-inline Point ReadCursor(Game& g) {
-    const Point at = g.platform.CursorPos();
-    g.gs.CursorPos = {at.x, at.y};
-    return at;
-}
 
 // The ship is entering orbit, in orbit or leaving it.
 inline bool OrbitManoeuvre(const GameState& gs) {

@@ -3,6 +3,7 @@
 // animates a button under the cursor and gives its tooltip.
 #include "bridge/bridge_rules.h"
 #include "bridge/officer_console.h"
+#include "flight/cursor_pos.h"
 
 namespace qv {
 
@@ -53,7 +54,7 @@ void DrawButtons(Game& g) {
 
 void CheckMouseOverButton(Game& g) {
     GameState& gs = g.gs;
-    const Point at = ReadCursor(g);
+    const Point at = GetCursorPos(g);
     ForEachShownButton(gs, [&](int post, int b) {
         const double step = 2 * gs.ButtSpeed(post, b);
         const int x = gs.ButtX(post, b), y = gs.ButtY(post, b);

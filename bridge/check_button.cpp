@@ -7,8 +7,9 @@
 
 #include "bridge/bridge_rules.h"
 #include "bridge/officer_console.h"
+#include "flight/cursor_pos.h"
 #include "bridge/orders.h"
-#include "bridge/neighbour_shims.h"
+#include "flight/autopilot.h"
 #include "flight/console.h"
 #include "flight/navigation.h"
 #include "game/save_game.h"
@@ -356,7 +357,7 @@ void CheckButton(Game& g) {
             Sound(g, SndDisabled, 1);
             continue;
         }
-        if (Hit(gs, post, b, ReadCursor(g)) && Press(g, post, b)) return;
+        if (Hit(gs, post, b, GetCursorPos(g)) && Press(g, post, b)) return;
     }
 }
 

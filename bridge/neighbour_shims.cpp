@@ -1,7 +1,6 @@
 // TEMPORARY stand-ins.
 #include "bridge/neighbour_shims.h"
 namespace qv {
-void MakeAutopilotList(Game&) {}
 void AddDebris(Game&) {}
 void CheckVirus(Game&) {}
 }  // namespace qv

@@ -2,7 +2,6 @@
 // TEMPORARY: neighbours' procedures not yet on main.
 #include "shell/game.h"
 namespace qv {
-void MakeAutopilotList(Game& g);
 void AddDebris(Game& g);
 void CheckVirus(Game& g);
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include "bridge/bridge_rules.h"
 #include "bridge/officer_console.h"
+#include "flight/cursor_pos.h"
 #include "flight/console.h"
 #include "shell/sound.h"
 
@@ -87,7 +88,7 @@ void DrawHealth(Game& g) {
 
 void CheckFace(Game& g) {
     GameState& gs = g.gs;
-    const Point at = ReadCursor(g);
+    const Point at = GetCursorPos(g);
     if (!InFaceColumns(at.x)) return;
     int clicked = 0;
     for (int post = 1; post <= OfficerPosts; ++post) {
