@@ -12,7 +12,6 @@
 #include "missions/missions.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "bridge/neighbour_shims.h"
 #include "ship/ship_systems.h"
 
 namespace qv {

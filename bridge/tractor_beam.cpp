@@ -9,7 +9,6 @@
 #include "flight/console.h"
 #include "missions/missions.h"
 #include "shell/sound.h"
-#include "bridge/neighbour_shims.h"
 #include "ship/ship_systems.h"
 
 namespace qv {
