@@ -27,9 +27,9 @@ void DrawDiplomacy(Game& g) {
     DrawPanelBack(g, DiplomacyPanel);
     for (int race = 1; race <= 7; ++race) {
         const int y = 286 + 11 * race;
-        DrawPanelText(g, 380, y, RaceNames[static_cast<size_t>(race)], PanelPlain);
+        DrawSmallText(g, 380, y, RaceNames[static_cast<size_t>(race)]);
         const std::string_view word = DiplomacyWord(g.gs.RaceRelation(race));
-        DrawPanelText(g, 500 - 6 * static_cast<int>(word.size()), y, word, PanelPlain);
+        DrawSmallText(g, 500 - 6 * static_cast<int>(word.size()), y, word);
     }
 }
 

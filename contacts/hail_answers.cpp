@@ -10,7 +10,7 @@
 #include "contacts/contacts.h"
 #include "contacts/hail_options.h"
 #include "contacts/hail_rules.h"
-#include "contacts/panel_text.h"
+#include "flight/cursor_pos.h"
 #include "flight/console.h"
 #include "shell/music.h"
 #include "shell/sound.h"
@@ -203,7 +203,7 @@ void Answer(Game& g, std::string_view option, int r0) {
 void CheckHailSel(Game& g) {
     GameState& gs = g.gs;
     const int r0 = gs.RaceRelation(HailRace(gs));
-    ReadCursorPos(g);
+    GetCursorPos(g);
     if (!gs.TradeOpen) {
         for (int k = 1; k <= 30 && !gs.PanelLine(k).empty(); ++k) {
             if (!OnHailRow(gs.CursorPos, k)) continue;

@@ -5,6 +5,7 @@
 
 #include "contacts/contacts.h"
 #include "contacts/panel_text.h"
+#include "flight/cursor_pos.h"
 #include "contacts/trade_panel.h"
 
 namespace qv {
@@ -97,10 +98,10 @@ int BuildHailOptions(GameState& gs) {
 }
 
 RelationWord HailRelationWord(int r) {
-    if (r < 20) return {"VERY HOSTILE", PanelHostile};
-    if (r < 35) return {"HOSTILE", PanelHostile};
-    if (r <= 65) return {"NEUTRAL", PanelNeutral};
-    return {"FRIENDLY", PanelPlain};
+    if (r < 20) return {"VERY HOSTILE", RowHostile};
+    if (r < 35) return {"HOSTILE", RowHostile};
+    if (r <= 65) return {"NEUTRAL", RowNeutral};
+    return {"FRIENDLY", RowPlain};
 }
 
 void DrawHailMessages(Game& g) {
@@ -108,14 +109,14 @@ void DrawHailMessages(Game& g) {
     if (gs.TradeOpen) return DrawTradeList(g);
     DrawPanelBack(g, 2);
     const int n = BuildHailOptions(gs);
-    ReadCursorPos(g);
+    GetCursorPos(g);
     for (int k = 1; k <= n; ++k)
-        DrawPanelText(g, 400, HailRowY(k), gs.PanelLine(k), OnHailRow(gs.CursorPos, k) ? PanelHighlight : PanelPlain);
+        DrawSmallText(g, 400, HailRowY(k), gs.PanelLine(k), OnHailRow(gs.CursorPos, k) ? RowLit : RowPlain);
     constexpr std::string_view relationLine = "YOUR RELATION IS:";
-    DrawPanelText(g, CentredX0(relationLine), RelationLineY, relationLine, PanelPlain);
+    DrawSmallText(g, CentredX0(relationLine), RelationLineY, relationLine);
     if (HailRace(gs) == 0) return;
     const RelationWord word = HailRelationWord(gs.RaceRelation(HailRace(gs)));
-    DrawPanelText(g, CentredX0(word.Word), RelationWordY, word.Word, word.Row);
+    DrawSmallText(g, CentredX0(word.Word), RelationWordY, word.Word, word.Row);
 }
 
 }  // namespace qv

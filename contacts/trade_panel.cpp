@@ -41,13 +41,13 @@ void DrawTradeList2(Game& g, int Row, std::string_view Caption, int16_t StockAmo
     const int y = TradeRowY(Row);
     if (IsPrice(Caption)) {
         const std::string price = CreditsSign + std::string(Caption);
-        DrawPanelText(g, 437 - 3 * Length(price), y, price, PanelHighlight);
+        DrawSmallText(g, 437 - 3 * Length(price), y, price, RowLit);
     } else {
-        DrawPanelText(g, 437 - 3 * Length(Caption), y, Caption, PanelPlain);
+        DrawSmallText(g, 437 - 3 * Length(Caption), y, Caption);
     }
     const std::string hold = Str(HoldAmount);
-    DrawPanelText(g, 507 - 6 * Length(hold), y, hold, PanelPlain, 5);
-    DrawPanelText(g, 373, y, Str(StockAmount), PanelPlain, 5);
+    DrawPanelText(g, 507 - 6 * Length(hold), y, hold, RowPlain, 5);
+    DrawPanelText(g, 373, y, Str(StockAmount), RowPlain, 5);
     for (int a = 1; a <= 4; ++a)
         BltFast(g.platform.BackBuffer(), ArrowX[a], y, g.gs.ArrowPic(a).get(), SrcRect{0, 0, 6, 6}, BlitMode::Keyed);
 }
@@ -63,8 +63,8 @@ void DrawTradeList(Game& g) {
     }
     const std::string footer =
         CreditsSign + Str(std::floor(gs.Cash.value_or(0))) + "   SPACE:" + Str(gs.CargoFree);
-    DrawPanelText(g, 439 - 3 * Length(footer), FooterY, footer, PanelPlain);
-    DrawPanelText(g, 409, ExitTradeY, "EXIT TRADE", PanelHostile);
+    DrawSmallText(g, 439 - 3 * Length(footer), FooterY, footer);
+    DrawSmallText(g, 409, ExitTradeY, "EXIT TRADE", RowHostile);
 }
 
 }  // namespace qv

@@ -1,13 +1,20 @@
 #pragma once
 // A game in flight with a fitted ship, in open space in the middle of the
-// quadrant, whose other-ship table a test fills itself.
+// quadrant, whose other-ship table a test fills itself. Tests that play the
+// whole game through the menu and the flight loop start elsewhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "contacts/trade_goods.h"
+#include "game/picture_catalogue.h"
+#include "shell/loader.h"
+#include "shell/sound.h"
 #include "shell/text.h"
 #include "tests/harness/scenes.h"
+#include "world/quadrant.h"
+#include "world/ship_specs.h"
 
 namespace qv::test {
 
@@ -15,8 +22,30 @@ class ContactsGame : public ::testing::Test {
 protected:
     static constexpr double ShipAtX = 2500, ShipAtY = 2500;
 
+    // A quadrant 1 of a known seed, without the menu and the new game's
+    // batch of pictures: the ship fitted, the player's start values, and
+    // the pictures of the other ships and their panels.
     void SetUp() override {
-        NewGameInFlightWithShip(h);
+        Game& g = h.game;
+        LoadSoundBank(g);
+        OpenSoundDevice(g);
+        Randomize(g, 20261214);
+        gs.QuadSize = 5000;
+        gs.QuadNum = 1;
+        gs.SensorRange = 120;
+        for (size_t k = 0; k < TradeGoods.size(); ++k) gs.*TradeGoods[k].Price = BasePrices[k];
+        RandomizeQuad(g, 1);
+        DefineShipSpecs(g);
+        FitShip(g);
+        for (int r = 1; r <= 7; ++r) gs.RaceRelation(r) = 50;
+        gs.Translator(1) = gs.Translator(7) = true;
+        gs.Cash = 50000.0;
+        gs.RunLoopOn = true;
+        for (const PicFile& p : NewGamePictures)
+            if (p.slot.field == PicField::OShipPic || p.slot.field == PicField::PanelPic ||
+                p.slot.field == PicField::ArrowPic || p.slot.field == PicField::SmallFontPic)
+                SlotOf(gs, p.slot) = LoadBitmapIntoDXS(g, std::string(p.file));
+
         gs.ShipX = gs.DestX = ShipAtX;
         gs.ShipY = gs.DestY = ShipAtY;
         gs.ViewX = ShipAtX;
@@ -26,6 +55,8 @@ protected:
         UseShips(0);
         h.ClearCalls();
     }
+
+    static constexpr double BasePrices[14] = {20, 5, 10, 50, 60, 25, 30, 60, 40, 50, 30, 80, 15, 30};
 
     // Slots 1..n are the quadrant's ships; slot n + 1 is the free one.
     void UseShips(int n) {

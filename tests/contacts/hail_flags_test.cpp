@@ -26,7 +26,10 @@ TEST_F(HailFlags, ANewShipInTheSlotStartsWithout) {
     ExpectNoHailMarks(gs, 5);
 }
 
-TEST_F(HailFlags, ANewGameStartsWithoutAnyAndWithTheTradeClosed) {
+TEST(HailFlagsOfAGame, ANewGameStartsWithoutAnyAndWithTheTradeClosed) {
+    Harness h;
+    NewGameInFlightWithShip(h);
+    GameState& gs = h.gs();
     MarkEveryHail(gs, 9);
     MarkEveryHail(gs, 480);
     gs.TradeOpen = true;

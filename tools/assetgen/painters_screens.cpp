@@ -112,7 +112,6 @@ void PaintBridge(Canvas& canvas, const Paint& p) {
     v.FillRect(10, 414, 620, 60, {24, 32, 52});
     v.FrameRect(10, 414, 620, 60, 2, edge);
     v.FrameRect(372, 2, 104, 18, 1, edge);
-    p.text.Draw(v, 6, 4, p.label, 12, edge);
 }
 
 void PaintPanel(Canvas& canvas, const Paint& p) {
