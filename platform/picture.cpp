@@ -119,9 +119,14 @@ PicturePtr DecodeBmp(const uint8_t* data, size_t size) {
 }
 
 PicturePtr LoadBmpFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // One read of the whole file: a new game loads some hundreds of them.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return nullptr;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return nullptr;
     return DecodeBmp(bytes.data(), bytes.size());
 }
 
@@ -174,6 +179,12 @@ bool BltFast(Picture& dst, int x, int y, const Picture* pic, const SrcRect& src,
     return true;
 }
 
-void FillColour(Picture& dst, uint16_t colour) { std::fill(dst.pixels.begin(), dst.pixels.end(), colour); }
+void FillColour(Picture& dst, uint16_t colour) {
+    // Black, which every flip leaves, is a plain clear of the bytes.
+    if ((colour >> 8) == (colour & 0xFF))
+        std::memset(dst.pixels.data(), colour & 0xFF, dst.pixels.size() * sizeof(uint16_t));
+    else
+        std::fill(dst.pixels.begin(), dst.pixels.end(), colour);
+}
 
 }  // namespace qv
