@@ -115,6 +115,7 @@ void ForgetEarlierGame(GameState& gs) {
     Clear(gs.PlanLandings);
     gs.GeneratorHeat = 0;
     gs.OverheatWarned = false;
+    gs.VirusAboard = false;
     Clear(gs.OShipTradeOffer);
     Clear(gs.OShipUnused);
 

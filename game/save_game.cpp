@@ -138,6 +138,7 @@ bool LoadGame(Game& g) {
     gs.ShipEvent(EvEncounter).Active = false;
     gs.GeneratorHeat = 0;
     gs.OverheatWarned = false;
+    gs.VirusAboard = false;
     gs.Timer1Enabled = true;
     gs.TimeStep = 0.1;
     return true;

@@ -43,7 +43,7 @@ class PanelList {
 public:
     explicit PanelList(Game& g) : g_(g) {}
     void Add(bool owned, std::string_view text) {
-        if (owned) DrawPanelText(g_, text, PanelLeft, ListY(++row_), RowText);
+        if (owned) DrawPanelText(g_, text, PanelX, ListY(++row_), RowText);
     }
 
 private:
@@ -80,7 +80,7 @@ void DrawGuildMembership(Game& g) {
     DrawPanelBack(g, BackGuilds);
     for (int guild = 1; guild <= static_cast<int>(GuildNames.size()); ++guild) {
         const int y = 286 + 11 * guild;
-        DrawPanelText(g, GuildNames[static_cast<size_t>(guild - 1)], PanelLeft, y, RowText);
+        DrawPanelText(g, GuildNames[static_cast<size_t>(guild - 1)], PanelX, y, RowText);
         const std::string_view word = g.gs.GuildMember(guild) ? "MEMBER" : "NONE";
         DrawPanelText(g, word, RightAlignedX0(500, word), y, RowText);
     }

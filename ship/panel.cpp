@@ -3,19 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "shell/text.h"
 
 namespace qv {
-
-void DrawPanelBack(Game& g, int index) {
-    BltFast(g.platform.BackBuffer(), PanelLeft, PanelTop, g.gs.PanelPic(index).get(),
-            SrcRect{0, 0, PanelSize, PanelSize}, BlitMode::Opaque);
-}
-
-void DrawPanelText(Game& g, std::string_view text, int x0, int y, int row) {
-    const FontSheet font{g.gs.SmallFontPic.get(), PanelGlyph, PanelGlyph};
-    DrawGlyphs(g.platform.BackBuffer(), font, row, x0 + PanelGlyph, y, text);
-}
 
 namespace {
 constexpr int BarHeight = 4;

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "contacts/panel_text.h"
+#include "flight/small_font.h"
 #include "shell/game.h"
 
 namespace qv {
 
-constexpr int PanelLeft = 380, PanelTop = 277, PanelSize = 130;
-constexpr int PanelGlyph = 6;    // cells of the panel font are 6 x 6
-constexpr int PanelBarX = 385;   // every bar starts here
+constexpr int PanelGlyph = SmallGlyph;  // cells of the panel font are 6 x 6
+constexpr int PanelBarX = 385;          // every bar starts here
 constexpr int PanelBarWidth = 105;
 
 // The seventeen backgrounds by the panel they belong to.
@@ -33,10 +34,10 @@ enum PanelBack : int {
 // Colour rows of the panel font.
 enum PanelRow : int { RowText = 0, RowMarked = 1, RowWarning = 2 };
 
-// Copies background `index` over the whole panel area.
-void DrawPanelBack(Game& g, int index);
 // Draws `text` in colour row `row` with its first character at x0 + 6.
-void DrawPanelText(Game& g, std::string_view text, int x0, int y, int row);
+inline void DrawPanelText(Game& g, std::string_view text, int x0, int y, int row) {
+    DrawSmallText(g, x0, y, text, row);
+}
 // A bar at (385, y): the empty bar, then `fill` pixels of the full one.
 void DrawPanelBar(Game& g, int y, int fill);
 // Only the fill, over whatever lies there.

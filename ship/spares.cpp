@@ -41,7 +41,7 @@ void DrawUnfitted(Game& g) {
     for (int k = 1; k <= SpareSlots; ++k) {
         const std::string name = CompName(gs, gs.Unfitted(k, 1), gs.Unfitted(k, 2));
         if (name.empty()) continue;
-        DrawPanelText(g, name, PanelLeft, RowY(k), RowText);
+        DrawPanelText(g, name, PanelX, RowY(k), RowText);
         BltFast(g.platform.BackBuffer(), ArrowX, RowY(k), gs.ArrowPic(DiscardArrow).get(),
                 SrcRect{0, 0, ArrowSize, ArrowSize}, BlitMode::Keyed);
     }

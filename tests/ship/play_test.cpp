@@ -46,7 +46,8 @@ TEST_F(Play, TheFirstOfFebruaryPaysTheCrew) {
 }
 
 TEST_F(Play, AClickOnThePowerPanelAllotsAndTheLevelFollows) {
-    gs().ButtState(3, 3) = 1;
+    PressButton(PostTac, 3);  // POWER DISTRIBUTION
+    ASSERT_EQ(gs().ButtState(3, 3), 1);
     h.Pass(1);
     EXPECT_EQ(ReadPanel(Frame(), gs(), 492, 302, 3), "OFF");
     h.Click(438, 305);  // weapons to 100 %, 220 units
@@ -62,7 +63,8 @@ TEST_F(Play, AClickOnThePowerPanelAllotsAndTheLevelFollows) {
 TEST_F(Play, AllottedRepairTimeBringsAComponentBackAndReturns) {
     SetSkill(PostEng, 3);
     gs().HardpointCond(5) = 60.0;  // the weapon at 50 %
-    gs().ButtState(6, 1) = 1;
+    PressButton(PostEng, 1);  // MAINTENANCE
+    ASSERT_EQ(gs().ButtState(6, 1), 1);
     h.Pass(1);
     EXPECT_EQ(ReadPanel(Frame(), gs(), 422, 395, 8), "TIME:360");
     h.Click(489, 331);  // hardpoint 5's bar: 99 units
@@ -84,8 +86,9 @@ TEST_F(Play, AllottedRepairTimeBringsAComponentBackAndReturns) {
 TEST_F(Play, AnInfectedOfficerWeakensUntilCuredAndTreated) {
     SetSkill(PostMed, 4);
     gs().Officer(3).Infected = true;
-    gs().ButtState(4, 4) = 1;
-    h.Pass(100);
+    PressButton(PostMed, 4);  // MEDICAL TREATMENT
+    ASSERT_EQ(gs().ButtState(4, 4), 1);
+    h.Pass(98);
     EXPECT_NEAR(*gs().Officer(3).Health, 90 - 0.05 * 100, 1e-6);
     h.Click(400, 340);  // quarantine: the virus stops taking health
     EXPECT_TRUE(gs().Officer(3).Quarantined);
@@ -95,8 +98,9 @@ TEST_F(Play, AnInfectedOfficerWeakensUntilCuredAndTreated) {
     h.Click(480, 340);  // the cure
     EXPECT_FALSE(gs().Officer(3).Infected || gs().Officer(3).Quarantined);
 
-    gs().ButtState(4, 4) = 0;
-    gs().ButtState(4, 1) = 1;
+    h.Click(gs().ButtX(4, 1) + 25, gs().ButtY(4, 1) + 25);  // MEDICAL STATUS, in place of the other
+    ASSERT_EQ(gs().ButtState(4, 1), 1);
+    ASSERT_EQ(gs().ButtState(4, 4), 0);
     h.Click(489, 333);  // treatment time for post 3
     EXPECT_EQ(gs().OfficerTreatment(3), 99.0);
     int passes = 0;

@@ -57,6 +57,11 @@ protected:
     }
     void ClearScreen() { FillColour(Screen(), 0); }
     void SetSkill(int post, int skill) { gs().Person(gs().Officer(post).PersonId).Skill = static_cast<int16_t>(skill); }
+    // Opens an officer's bar by his portrait and presses one of its buttons.
+    void PressButton(int post, int button) {
+        h.Click(gs().OfficerFaceX(post) + 40, gs().OfficerFaceY(post) + 50);
+        h.Click(gs().ButtX(post, button) + 25, gs().ButtY(post, button) + 25);
+    }
 
     Harness h;
 };
