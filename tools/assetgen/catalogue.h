@@ -24,6 +24,10 @@ enum class Look {
     SensorRing, PlayerShip, OtherShip, ShipSelection, Destination, Debris, Pod, PodMarker, Cursor,
     StateOverlay, Heart, RedCross, ToolIcon, PlanetIcon, StationIcon, StationMark, Arrow, EnergyMark,
     UpgradeCells, ScrollArrow, Font,
+    // The station's pictures: the lobby and section screens, facility
+    // icons, terminal buttons and font, markers, strips, emblems, news.
+    StationLobby, StationSection, FacilityIcon, TermButton, NewsStrip, DealerStrips,
+    LobbyMarker, ConfirmButton, TabHighlight, GuildEmblems, TermFont,
 };
 
 // A bitmap font sheet: which glyph each cell holds and how it is coloured.

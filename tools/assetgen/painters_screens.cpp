@@ -12,12 +12,6 @@ namespace qv::assetgen {
 
 namespace {
 
-// Lifts every channel clear of the 16-bit black.
-Rgb Opaque(Rgb c) {
-    return {static_cast<uint8_t>(std::max<int>(c.r, 24)), static_cast<uint8_t>(std::max<int>(c.g, 24)),
-            static_cast<uint8_t>(std::max<int>(c.b, 24))};
-}
-
 constexpr std::array<const char*, 7> kPosts = {"", "NAV", "COM", "TAC", "MED", "SCI", "ENG"};
 
 const char* PostName(int post) { return post >= 1 && post <= 6 ? kPosts[static_cast<size_t>(post)] : ""; }
