@@ -57,6 +57,13 @@ constexpr Asset Button(std::string_view path, std::string_view label, Rgb colour
     return Sheet(path, 400, 50, 50, 50, 8, Look::ButtonStrip, label, colour);
 }
 
+// A numbered run of the viewer's pictures (400 x 240) with the same variant.
+constexpr Asset Views(std::string_view path, int first, int last, Look look, Rgb colour, int variant) {
+    Asset a = Pics(path, first, last, 400, 240, look, "", colour);
+    a.variant = variant;
+    return a;
+}
+
 constexpr Asset Font(std::string_view path, int w, int h, const FontSpec& font, std::string_view label) {
     Asset a = Pic(path, w, h, Look::Font, label, kWhite);
     a.font = &font;
@@ -296,6 +303,51 @@ constexpr Asset kCatalogue[] = {
     Planet("gfx/planets/tundra_medium.bmp", 58, "TUNDRA", kTundra),
     Sheets("gfx/planets/station_#.bmp", 1, 4, 640, 576, 64, 64, 90, Look::Station, "BASE #", kStation),
 
+    // The viewer's orbit pictures by planet type: three views of a planet
+    // without a station, and one per quadrant of a planet with one.
+    Views("gfx/orbits/1_#.bmp", 1, 3, Look::Orbit, kBarren, 1),
+    Views("gfx/orbits/1_0_#.bmp", 1, 4, Look::OrbitStation, kBarren, 1),
+    Views("gfx/orbits/2_#.bmp", 1, 3, Look::Orbit, kTundra, 2),
+    Views("gfx/orbits/2_0_#.bmp", 1, 4, Look::OrbitStation, kTundra, 2),
+    Views("gfx/orbits/3_#.bmp", 1, 3, Look::Orbit, kDesert, 3),
+    Views("gfx/orbits/3_0_#.bmp", 1, 4, Look::OrbitStation, kDesert, 3),
+    Views("gfx/orbits/4_#.bmp", 1, 3, Look::Orbit, kTerran, 4),
+    Views("gfx/orbits/4_0_#.bmp", 1, 4, Look::OrbitStation, kTerran, 4),
+    Views("gfx/orbits/5_#.bmp", 1, 3, Look::Orbit, kSwamp, 5),
+    Views("gfx/orbits/5_0_#.bmp", 1, 4, Look::OrbitStation, kSwamp, 5),
+    Views("gfx/orbits/6_#.bmp", 1, 3, Look::Orbit, kGasGiant, 6),
+    Views("gfx/orbits/6_0_#.bmp", 1, 4, Look::OrbitStation, kGasGiant, 6),
+    Views("gfx/orbits/7_#.bmp", 1, 3, Look::Orbit, kGenesis, 7),
+    Views("gfx/orbits/7_0_#.bmp", 1, 4, Look::OrbitStation, kGenesis, 7),
+    Views("gfx/orbits/8_#.bmp", 1, 3, Look::Orbit, kOcean, 8),
+    Views("gfx/orbits/8_0_#.bmp", 1, 4, Look::OrbitStation, kOcean, 8),
+    Views("gfx/orbits/9_#.bmp", 1, 3, Look::Orbit, kRadiated, 9),
+    Views("gfx/orbits/9_0_#.bmp", 1, 4, Look::OrbitStation, kRadiated, 9),
+    Views("gfx/orbits/10_#.bmp", 1, 3, Look::Orbit, kToxic, 10),
+    Views("gfx/orbits/10_0_#.bmp", 1, 4, Look::OrbitStation, kToxic, 10),
+
+    // The hailed ship by other-ship type, five pictures each; the variant is
+    // the type's race (7 pirates) and hull class.
+    Views("gfx/hail/oship_1_#.bmp", 1, 5, Look::Hail, kGrey, 11),
+    Views("gfx/hail/oship_2_#.bmp", 1, 5, Look::Hail, kGrey, 12),
+    Views("gfx/hail/oship_3_#.bmp", 1, 5, Look::Hail, kGrey, 13),
+    Views("gfx/hail/oship_4_#.bmp", 1, 5, Look::Hail, kGrey, 14),
+    Views("gfx/hail/oship_5_#.bmp", 1, 5, Look::Hail, kGrey, 75),
+    Views("gfx/hail/oship_6_#.bmp", 1, 5, Look::Hail, kGrey, 21),
+    Views("gfx/hail/oship_7_#.bmp", 1, 5, Look::Hail, kGrey, 23),
+    Views("gfx/hail/oship_8_#.bmp", 1, 5, Look::Hail, kGrey, 75),
+    Views("gfx/hail/oship_9_#.bmp", 1, 5, Look::Hail, kGrey, 31),
+    Views("gfx/hail/oship_10_#.bmp", 1, 5, Look::Hail, kGrey, 32),
+    Views("gfx/hail/oship_11_#.bmp", 1, 5, Look::Hail, kGrey, 34),
+    Views("gfx/hail/oship_12_#.bmp", 1, 5, Look::Hail, kGrey, 43),
+    Views("gfx/hail/oship_13_#.bmp", 1, 5, Look::Hail, kGrey, 44),
+    Views("gfx/hail/oship_14_#.bmp", 1, 5, Look::Hail, kGrey, 51),
+    Views("gfx/hail/oship_15_#.bmp", 1, 5, Look::Hail, kGrey, 52),
+    Views("gfx/hail/oship_16_#.bmp", 1, 5, Look::Hail, kGrey, 53),
+    Views("gfx/hail/oship_17_#.bmp", 1, 5, Look::Hail, kGrey, 62),
+    Views("gfx/hail/oship_18_#.bmp", 1, 5, Look::Hail, kGrey, 64),
+    Views("gfx/hail/oship_19_#.bmp", 1, 5, Look::Hail, kGrey, 75),
+
     // Officer button strips, by post; blanks share one strip.
     Button("gfx/nav/01.bmp", "NAVIGATE|MODE", kNav),
     Button("gfx/nav/02.bmp", "AUTO|PILOT", kNav),
@@ -420,6 +472,11 @@ constexpr Asset kCatalogue[] = {
     Clip("anim/morvath.mpg", "MORVATH", {30, 40, 110}),
     Clip("anim/intro.mpg", "INTRO", {20, 90, 70}),
     Clip("anim/credits.mpg", "CREDITS", {100, 40, 90}),
+    // The starlane crossings' story clips and the end.
+    Clip("anim/star_lane.mpg", "STARLANE", {40, 70, 140}),
+    Clip("anim/dees.mpg", "DEES", {120, 60, 40}),
+    Clip("anim/artefact.mpg", "ARTEFACT", {60, 110, 100}),
+    Clip("anim/end.mpg", "THE END", {90, 30, 60}),
 };
 
 }  // namespace

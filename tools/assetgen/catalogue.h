@@ -24,6 +24,8 @@ enum class Look {
     SensorRing, PlayerShip, OtherShip, ShipSelection, Destination, Debris, Pod, PodMarker, Cursor,
     StateOverlay, Heart, RedCross, ToolIcon, PlanetIcon, StationIcon, StationMark, Arrow, EnergyMark,
     UpgradeCells, ScrollArrow, Font,
+    // The viewer's whole pictures: a planet from orbit (and with its station), a hailed ship.
+    Orbit, OrbitStation, Hail,
     // The station's pictures: the lobby and section screens, facility
     // icons, terminal buttons and font, markers, strips, emblems, news.
     StationLobby, StationSection, FacilityIcon, TermButton, NewsStrip, DealerStrips,

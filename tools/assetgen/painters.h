@@ -37,12 +37,10 @@ uint32_t HashText(std::string_view text);
 
 // Lifts every channel clear of the 16-bit black: a colour for pictures
 // that are copied without the colour key.
-Rgb Opaque(Rgb c);
+Rgb OpaqueColour(Rgb c);
 
 // Shared steps of the painters.
 void ForEachFrame(Canvas& canvas, const Asset& asset, const std::function<void(View&, int)>& paintFrame);
-// The frame's number, small, in its bottom-left corner (frames of 20 rows and more).
-void FrameNumber(View& frame, TextRenderer& text, int k, Rgb colour);
 // Splits "A|B" into lines and draws them centred in the view.
 void CentredLines(View& view, TextRenderer& text, std::string_view label, int px, Rgb colour, bool mono = false);
 
@@ -97,6 +95,8 @@ void PaintScrollArrow(Canvas&, const Paint&);
 
 void PaintFont(Canvas&, const Paint&);
 
+void PaintOrbit(Canvas&, const Paint&);
+void PaintHail(Canvas&, const Paint&);
 void PaintStationLobby(Canvas&, const Paint&);
 void PaintStationSection(Canvas&, const Paint&);
 void PaintFacilityIcon(Canvas&, const Paint&);

@@ -12,6 +12,12 @@ namespace qv::assetgen {
 
 namespace {
 
+// Lifts every channel clear of the 16-bit black.
+Rgb Opaque(Rgb c) {
+    return {static_cast<uint8_t>(std::max<int>(c.r, 24)), static_cast<uint8_t>(std::max<int>(c.g, 24)),
+            static_cast<uint8_t>(std::max<int>(c.b, 24))};
+}
+
 constexpr std::array<const char*, 7> kPosts = {"", "NAV", "COM", "TAC", "MED", "SCI", "ENG"};
 
 const char* PostName(int post) { return post >= 1 && post <= 6 ? kPosts[static_cast<size_t>(post)] : ""; }
@@ -106,7 +112,6 @@ void PaintBridge(Canvas& canvas, const Paint& p) {
     v.FillRect(10, 414, 620, 60, {24, 32, 52});
     v.FrameRect(10, 414, 620, 60, 2, edge);
     v.FrameRect(372, 2, 104, 18, 1, edge);
-    p.text.Draw(v, 6, 4, p.label, 12, edge);
 }
 
 void PaintPanel(Canvas& canvas, const Paint& p) {

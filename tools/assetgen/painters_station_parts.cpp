@@ -34,7 +34,7 @@ void Ship(View& v, double cx, double cy, double s, Rgb c) {
 
 // A pictogram, by number: what each facility, board and news item shows.
 void Pictogram(View& v, int kind, double cx, double cy, double s, Rgb c) {
-    const Rgb light = Mix(c, kWhite, 0.5), dark = Opaque(Shade(c, 0.45));
+    const Rgb light = Mix(c, kWhite, 0.5), dark = OpaqueColour(Shade(c, 0.45));
     switch (kind) {
         case 0:  // no entry
             v.Ring(cx, cy, s, s * 0.18, c);
@@ -133,9 +133,9 @@ void PaintTermFont(Canvas& canvas, const Paint& p) {
 void PaintFacilityIcon(Canvas& canvas, const Paint& p) {
     View v(canvas);
     const Rgb c = p.asset.colour;
-    v.Gradient(0, 0, 100, 100, Opaque(Shade(c, 0.35)), Opaque(Shade(c, 0.15)));
-    v.FrameRect(0, 0, 100, 100, 2, Opaque(c));
-    Pictogram(v, p.asset.variant, 50, 38, 24, Opaque(Mix(c, kWhite, 0.2)));
+    v.Gradient(0, 0, 100, 100, OpaqueColour(Shade(c, 0.35)), OpaqueColour(Shade(c, 0.15)));
+    v.FrameRect(0, 0, 100, 100, 2, OpaqueColour(c));
+    Pictogram(v, p.asset.variant, 50, 38, 24, OpaqueColour(Mix(c, kWhite, 0.2)));
     View caption(canvas, 2, 70, 96, 28);
     CentredLines(caption, p.text, p.label, 10, kWhite, true);
 }
@@ -146,8 +146,8 @@ void PaintTermButton(Canvas& canvas, const Paint& p) {
     for (int lit = 0; lit < 2; ++lit) {
         View f(canvas, lit * w, 0, w, h);
         const Rgb c = lit ? Mix(p.asset.colour, kWhite, 0.35) : p.asset.colour;
-        f.Gradient(0, 0, w, h, Opaque(Mix(c, kWhite, 0.25)), Opaque(Shade(c, 0.6)));
-        f.FrameRect(0, 0, w, h, lit ? 2 : 1, lit ? Rgb{255, 240, 150} : Opaque(Mix(c, kWhite, 0.5)));
+        f.Gradient(0, 0, w, h, OpaqueColour(Mix(c, kWhite, 0.25)), OpaqueColour(Shade(c, 0.6)));
+        f.FrameRect(0, 0, w, h, lit ? 2 : 1, lit ? Rgb{255, 240, 150} : OpaqueColour(Mix(c, kWhite, 0.5)));
         if (p.asset.variant == 1) f.Triangle(w / 2 - 5, h / 2 + 3, w / 2 - 5, h - 6, w / 2 + 4, h * 3 / 4 + 0.5, kWhite);
         const int px = p.text.FitSize(p.label, w - 4, h / 2, 12);
         p.text.DrawCentred(f, w / 2, p.asset.variant == 1 ? h / 3 : h / 2, p.label, px, kWhite, true);
@@ -157,7 +157,7 @@ void PaintTermButton(Canvas& canvas, const Paint& p) {
 void PaintConfirmButton(Canvas& canvas, const Paint& p) {
     ForEachFrame(canvas, p.asset, [&](View& f, int k) {
         const Rgb c = k ? Mix(p.asset.colour, kWhite, 0.4) : p.asset.colour;
-        f.FillRect(1, 1, 19, 19, Opaque(Shade(c, 0.55)));
+        f.FillRect(1, 1, 19, 19, OpaqueColour(Shade(c, 0.55)));
         f.FrameRect(0, 0, 21, 21, k ? 2 : 1, k ? Rgb{255, 240, 150} : c);
         // A tick.
         for (int d = 0; d < 2; ++d) {
@@ -192,8 +192,8 @@ void PaintDealerStrips(Canvas& canvas, const Paint& p) {
         for (int lit = 0; lit < 2; ++lit) {
             View f(canvas, 20 * col, 150 * lit, 20, 150);
             const Rgb c = lit ? Mix(p.asset.colour, {255, 230, 120}, 0.5) : p.asset.colour;
-            f.Gradient(0, 0, 20, 150, Opaque(Mix(c, kWhite, 0.2)), Opaque(Shade(c, 0.6)));
-            f.FrameRect(0, 0, 20, 150, 1, Opaque(Mix(c, kWhite, 0.5)));
+            f.Gradient(0, 0, 20, 150, OpaqueColour(Mix(c, kWhite, 0.2)), OpaqueColour(Shade(c, 0.6)));
+            f.FrameRect(0, 0, 20, 150, 1, OpaqueColour(Mix(c, kWhite, 0.5)));
             const std::string word = kWords[static_cast<size_t>(col)];
             const int top = 75 - 8 * static_cast<int>(word.size());
             for (size_t i = 0; i < word.size(); ++i)
@@ -231,9 +231,9 @@ void PaintNewsStrip(Canvas& canvas, const Paint& p) {
         for (int n = 0; n < 7; ++n) {
             View f(canvas, 80 * n, 100 * row, 80, 100);
             const Rgb c = row == 0 ? p.asset.colour : Rgb{120, 40, 40};
-            f.Gradient(0, 0, 80, 100, Opaque(Mix(c, kWhite, 0.2)), Opaque(Shade(c, 0.5)));
-            f.FrameRect(0, 0, 80, 100, 2, Opaque(Mix(c, kWhite, 0.5)));
-            f.FillRect(2, 2, 76, 14, Opaque(Shade(c, 0.4)));
+            f.Gradient(0, 0, 80, 100, OpaqueColour(Mix(c, kWhite, 0.2)), OpaqueColour(Shade(c, 0.5)));
+            f.FrameRect(0, 0, 80, 100, 2, OpaqueColour(Mix(c, kWhite, 0.5)));
+            f.FillRect(2, 2, 76, 14, OpaqueColour(Shade(c, 0.4)));
             p.text.DrawCentred(f, 40, 9, row == 0 ? "FED NEWS" : "PIRATE NET", 9, kWhite, true);
             Pictogram(f, (row == 0 ? kFederal : kPirate)[static_cast<size_t>(n)], 40, 58, 24,
                       row == 0 ? Rgb{240, 230, 170} : Rgb{255, 200, 120});
