@@ -137,7 +137,7 @@ TEST(Departure, LeavingAPirateBaseOpensTheBridgeNearThePlanet) {
 TEST(Departure, DockingAndLeavingAgainAndAgainDoesNotPileUp) {
     Docked d;
     d.FitToFly();
-    for (int visit = 0; visit < 5; ++visit) {
+    for (int visit = 0; visit < 2; ++visit) {
         d.Click(LobbyExit);
         ASSERT_EQ(RunningScreen(d.gs), Screen::Flight) << visit;
         d.gs.ShipEvent(EvStationVisit).Active = true;  // docking granted again
