@@ -7,12 +7,15 @@
 namespace qv::test {
 namespace {
 
-// Puts other ship `slot` of `type` at (dx, dy) from the player's ship.
+// Puts other ship `slot` of `type` at (dx, dy) from the player's ship,
+// standing still: no velocity, and its waypoint too far off to pick another.
 void ShipNearby(GameState& gs, int slot, int type, double dx, double dy) {
     gs.OShipCount = static_cast<int16_t>(std::max<int>(gs.OShipCount, slot + 1));
     gs.OShipType(slot) = static_cast<int16_t>(type);
     gs.OShipX(slot) = gs.ShipX.value_or(0) + dx;
     gs.OShipY(slot) = gs.ShipY.value_or(0) + dy;
+    gs.OShipVX(slot) = gs.OShipVY(slot) = 0.0;
+    Store(gs.OShipDestX(slot), gs.OShipX(slot).value_or(0) + 1000);
 }
 
 // The pick point of a ship: 2 pixels left of and 1 above its map point.

@@ -48,6 +48,9 @@ void Sphere(View& f, double cx, double cy, double r, Rgb c, double turn, bool ba
         }
 }
 
+// Pirate hulls, whatever the band of their type number.
+constexpr Rgb kPirateColour{255, 90, 200};
+
 Rgb RaceColour(int race) {
     constexpr std::array<Rgb, 7> kRaces = {{{150, 150, 160}, {80, 140, 255}, {255, 150, 60}, {90, 220, 100},
                                            {190, 110, 255}, {240, 230, 80}, {255, 80, 80}}};
@@ -227,12 +230,19 @@ void PaintPlayerShip(Canvas& canvas, const Paint& p) {
 }
 
 void PaintOtherShip(Canvas& canvas, const Paint& p) {
+    // A wedge centred on the ship's point, longer and broader by hull class,
+    // in its race's colour; pirate hulls (class 5) in the pirates' own. The
+    // unidentified ship is a grey wedge marked "?".
     View v(canvas);
-    const int race = p.asset.variant / 10, hullClass = p.asset.variant % 10;
-    const Rgb c = RaceColour(race);
-    const double len = 10 + 2.5 * hullClass;
-    v.Triangle(2, 2, 2, 11, 2 + len, 6.5, c);
-    v.FillRect(2, 5, static_cast<int>(len) / 2, 4, Lit(c, 0.6));
+    const bool unknown = p.asset.variant == 0;
+    const int race = p.asset.variant / 10, hullClass = unknown ? 2 : p.asset.variant % 10;
+    const Rgb c = unknown ? p.asset.colour : hullClass == 5 ? kPirateColour : RaceColour(race);
+    const double len = 12 + 2.5 * hullClass, half = 3 + hullClass;
+    const double cx = v.Width() / 2.0 - (unknown ? 3 : 0), cy = v.Height() / 2.0;
+    v.Triangle(cx - len / 2, cy - half, cx - len / 2, cy + half, cx + len / 2, cy, c);
+    v.FillRect(static_cast<int>(cx - len / 2), static_cast<int>(cy) - 1, static_cast<int>(len / 3), 3, Lit(c, 0.6));
+    if (!p.label.empty())
+        p.text.DrawCentred(v, static_cast<int>(cx + len / 2) + 4, static_cast<int>(cy), p.label, 9, kWhite, true);
 }
 
 void PaintShipSelection(Canvas& canvas, const Paint& p) {
