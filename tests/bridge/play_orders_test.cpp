@@ -5,6 +5,7 @@
 
 #include "bridge/orders.h"
 #include "tests/bridge/bridge_fixture.h"
+#include "tests/game/game_dir.h"
 #include "tests/harness/scenes.h"
 #include "world/catalogue.h"
 #include "world/nearby.h"
@@ -21,7 +22,7 @@ struct PlayedBridge {
     GameState& gs = h.gs();
 
     // A new game in flight, at the start planet with the orbit question up.
-    PlayedBridge() {
+    explicit PlayedBridge(std::string gameDir = QV_GAME_DIR) : h(std::move(gameDir)) {
         NewGameInFlightWithShip(h);
         h.Pass(1);
     }
@@ -146,6 +147,32 @@ TEST(PlayOrders, TheShipScannerIdentifiesAShipInRange) {
     EXPECT_FALSE(gs.OShipScanned(far));
     EXPECT_EQ(p.h.SoundsPlayed(), (SoundList{{11, 5}}));
     EXPECT_EQ(gs.ButtState(2, 4), 0);
+}
+
+TEST(PlayOrders, TheScienceOfficerSavesTheGameOutsideOrbit) {
+    TempGameDir dir("bridge_save");
+    PlayedBridge p(dir.str());
+    GameState& gs = p.gs;
+    p.ClickPortrait(5);
+    const Point save = ButtonCentre(gs, 5, 6);
+    // At the planet, the orbit question up: not in orbit, so it saves.
+    p.ClickAt(save);
+    EXPECT_EQ(gs.ConsoleLine(2), "GAME POSITION SAVED!");
+    EXPECT_TRUE(std::filesystem::exists(dir.save() / "general.sav"));
+    p.ClickAt(Continue);
+
+    // In orbit the button is disabled and a press only buzzes.
+    std::filesystem::remove_all(dir.save());
+    p.ClickAt(NoButton);
+    p.ClickPortrait(1);
+    p.ClickButton(1, 5, DoorCycle + 2);
+    ASSERT_EQ(gs.ScreenMode, 3);
+    p.ClickPortrait(5);
+    EXPECT_EQ(gs.ButtState(5, 6), 2);
+    p.h.ClearCalls();
+    p.ClickAt(save);
+    EXPECT_FALSE(std::filesystem::exists(dir.save() / "general.sav"));
+    EXPECT_EQ(p.h.SoundsPlayed().back(), (std::pair<int, int>{1, 1}));
 }
 
 TEST(PlayOrders, AButtonDisabledForAMissingPartComesBackWhenItIsFitted) {
