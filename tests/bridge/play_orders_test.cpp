@@ -211,5 +211,43 @@ TEST(PlayOrders, AButtonDisabledForAMissingPartComesBackWhenItIsFitted) {
     EXPECT_EQ(gs.ButtState(1, 2), 1);
 }
 
+TEST(PlayOrders, AScannerFittedAtTheStationBringsItsButtonsBack) {
+    Harness h;
+    h.Boot();
+    h.Pass(1);
+    NewGameFromMenu(h);
+    GameState& gs = h.gs();
+    gs.ShipEvent(EvStationVisit).Active = false;
+    gs.ScreenMode = 0;
+    FitShip(h.game, 1, 2, {{CompPowerPlant, 1}, {CompDrive, 1}, {CompComputer, 1}});
+    gs.Officer(1).PersonId = 1;  // a navigator, so that the station lets the ship go
+    gs.Officer(1).Health = 90.0;
+    h.Pass(2);
+    EXPECT_TRUE(gs.MissingSensor);
+    EXPECT_EQ(gs.ButtState(2, 4), 2);  // SHIP SCANNER
+
+    // Docked, the dealer fits a scanner; leaving the station sets the
+    // bridge afresh and the scanner's buttons are there again.
+    gs.ShipEvent(EvStationVisit).Active = true;
+    gs.QuestionOn = false;
+    h.Pass(1);
+    ASSERT_TRUE(gs.StationLoopOn);
+    gs.HardpointComp(4, 1) = CompScanner;
+    gs.HardpointComp(4, 2) = 1;
+    h.Click(150, 420, 1, 3);  // the lobby's exit
+    ASSERT_TRUE(gs.RunLoopOn);
+    EXPECT_FALSE(gs.MissingSensor);
+    for (auto [post, b] : {std::pair{2, 4}, std::pair{4, 2}, std::pair{5, 1}}) EXPECT_EQ(gs.ButtState(post, b), 0);
+    // And the scanner works: a ship alongside is identified.
+    h.Click(gs.OfficerFaceX(2) + 40, gs.OfficerFaceY(2) + 50);
+    gs.OShipX(1) = gs.ShipX.value_or(0) + 30;
+    gs.OShipY(1) = gs.ShipY;
+    gs.OShipScanned(1) = false;
+    const Point scanner = ButtonCentre(gs, 2, 4);
+    h.Click(scanner.x, scanner.y);
+    EXPECT_TRUE(gs.OShipScanned(1));
+    EXPECT_EQ(gs.ButtState(2, 4), 0);
+}
+
 }  // namespace
 }  // namespace qv::test
