@@ -175,7 +175,7 @@ constexpr Asset kCatalogue[] = {
     Sheet("gfx/misc/hero_pod.bmp", 480, 20, 20, 20, 24, Look::PodMarker, "TARGET", {255, 120, 220}),
 
     // Side-panel backgrounds, 130 × 130, drawn opaque.
-    Pic("gfx/backs/apilot.bmp", 130, 130, Look::Panel, "AUTOPILOT", kPanelBlue),
+    Pic("gfx/backs/apilot.bmp", 130, 130, Look::Panel, "", kPanelBlue),  // its list fills it to the bottom
     Pic("gfx/backs/hail.bmp", 130, 130, Look::Panel, "", kPanelBlue),
     Pic("gfx/backs/diplomacy.bmp", 130, 130, Look::Panel, "", kPanelBlue),
     Pic("gfx/backs/maint.bmp", 130, 130, Look::Panel, "MAINTENANCE", kPanelBlue),

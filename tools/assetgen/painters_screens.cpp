@@ -163,7 +163,8 @@ void PaintDoors(Canvas& canvas, const Paint& p) {
                 door.Disc(8, y, 2.5, Opaque(Shade(c, 0.4)));
                 door.Disc(half - 20, y, 2.5, Opaque(Shade(c, 0.4)));
             }
-            p.text.DrawCentred(door, half / 2, door.Height() / 2, p.label + (side == 0 ? " L" : " R"), 14, kWhite);
+            // Panel seams, so the viewer's doors read as plates of steel.
+            for (int y = 60; y < door.Height(); y += 60) door.FillRect(16, y, half - 40, 1, Opaque(Shade(c, 0.45)));
         } else {
             p.text.DrawCentred(door, half / 2, door.Height() / 2, side == 0 ? "L" : "R", 9, kWhite, true);
         }
