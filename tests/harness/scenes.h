@@ -83,4 +83,14 @@ inline void NewGameInFlightWithShip(Harness& h) {
     h.Pass(1);
 }
 
+// A new game docked at its start station and past the arrival checks: the
+// lobby shows the welcome text with its facility menu open.
+inline void NewGameInLobby(Harness& h) {
+    h.Boot();
+    h.Pass(1);
+    NewGameFromMenu(h);
+    h.Pass(1);  // the first flight pass docks
+    for (int i = 0; i < 10 && h.gs().TermPrompt != 0; ++i) h.Click(620, 140);  // Continue
+}
+
 }  // namespace qv::test
