@@ -48,14 +48,12 @@ struct Trade {
     int16_t& hold;   // C: units aboard
     int16_t& stock;  // S: units at the station
     double P;        // what the station pays a unit
-    int row;
 
     GameState& gs() { return g.gs; }
     double Cash() { return gs().Cash.value_or(0); }
 
     void Completed() { PlaySoundEffect(g, SndClick, 1); }
     void Refused(const int (&sound)[2]) { PlaySoundEffect(g, sound[0], sound[1]); }
-
 
     // Moves n units from the station into the hold for `charge` credits.
     void Take(int n, double charge) {
@@ -136,7 +134,7 @@ void a_CheckMouseDown3(Game& g) {
             PlaySoundEffect(g, SndNegative, 1);
         return;
     }
-    Trade t{g, gs.*CargoHold[static_cast<size_t>(k - 1)], gs.StationStock(p).Of(k), gs.StationPrice(p).Of(k), k};
+    Trade t{g, gs.*CargoHold[static_cast<size_t>(k - 1)], gs.StationStock(p).Of(k), gs.StationPrice(p).Of(k)};
     const SellRefusal& refusal = SellRefusals[static_cast<size_t>(k - 1)];
     if (SellTen.Has(at.x)) t.Sell(10, refusal.sellTen);
     else if (SellOne.Has(at.x)) t.Sell(1, refusal.sellOne);
