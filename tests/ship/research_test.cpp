@@ -42,6 +42,16 @@ TEST_F(Research, ProgressGrowsAtTheSkillsRateAndOneRollDecides) {
     EXPECT_GT(upgraded, 150);
     EXPECT_LT(upgraded, 250);
 
+    // A component lost under research: nothing grows or is reported there.
+    gs().PagePending = false;
+    gs().ConsoleLine(2).clear();
+    Rec(WeaponHp) = UpgradeRec{false, 99.95, 0.0, true};
+    gs().HardpointComp(WeaponHp, 1) = 0;
+    UpdateUpgrade(g());
+    EXPECT_EQ(Rec(WeaponHp).Progress, 99.95);
+    EXPECT_FALSE(gs().PagePending);
+    EXPECT_EQ(gs().ConsoleLine(2), "");
+
     // Without a science officer nothing moves.
     Vacate(PostSci);
     Rec(ShieldHp) = UpgradeRec{false, 50.0, 0.0, true};
