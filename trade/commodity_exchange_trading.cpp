@@ -109,6 +109,8 @@ struct Trade {
             n = std::min(S, affordable), charge = n * shown;  // what is left at the station
         } else if (S >= 10 && F >= 10) {
             n = std::min(10, affordable), charge = n * shown;  // what the cash pays for
+            // Not even one unit: the exchange clicks as for a trade, and nothing moves.
+            if (n == 0 && cash >= 0) return Completed();
         } else if (S >= 10 && F > 0 && F < 10 && tenAffordable) {
             n = F, charge = F * P + 1;  // the hold's last room
         }
