@@ -17,8 +17,6 @@ void PaintClipFrame(Canvas& canvas, const Asset& clip, int index, int count, Tex
     v.Disc(x, y, 18, {240, 230, 200});
     v.Ring(v.Width() / 2.0, 100, 40 + 30 * t, 3, Mix(c, kWhite, 0.5));
     text.DrawCentred(v, v.Width() / 2, 100, clip.label, 40, kWhite);
-    text.DrawCentred(v, v.Width() / 2, 140, std::string(clip.path), 12, {230, 230, 230});
-    text.Draw(v, 8, 216, "FRAME " + std::to_string(index + 1) + "/" + std::to_string(count), 12, kWhite, true);
     v.FillRect(0, v.Height() - 4, static_cast<int>(v.Width() * t), 4, {255, 220, 80});
 }
 

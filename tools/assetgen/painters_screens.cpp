@@ -42,9 +42,6 @@ void PaintScreen(Canvas& canvas, const Paint& p) {
     v.FrameRect(0, 0, v.Width(), v.Height(), 4, Opaque(Mix(c, kWhite, 0.55)));
     const int px = p.text.FitSize(p.label, v.Width() * 3 / 4, v.Height() / 4, 72);
     p.text.DrawCentred(v, v.Width() / 2, v.Height() * 2 / 5, p.label, px, kWhite);
-    const std::string path = Expand(p.asset.path, p.number);
-    p.text.DrawCentred(v, v.Width() / 2, v.Height() * 2 / 5 + px, path, std::max(10, px / 4),
-                       Opaque(Mix(c, kWhite, 0.7)));
     if (p.asset.variant == 1) {
         // The loading screen's bar runs along x 10..620, y 396..441.
         v.FillRect(6, 392, 628, 54, Opaque(Shade(c, 0.3)));
