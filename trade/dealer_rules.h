@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shell/game.h"
+#include "ship/components.h"
 
 namespace qv {
 
@@ -22,10 +23,9 @@ inline constexpr int MostHardpoints = 16;
 
 inline bool IsComponentTab(int tab) { return tab >= 1 && tab <= 7; }
 
-// A component's catalogue values: cost, weight and full condition, each
-// from the field its group keeps it in.
+// A component's catalogue values: cost and full condition, each from the
+// field its group keeps it in (its weight: CompWeight of ship/components.h).
 double CompCost(const GameState& gs, int group, int item);
-double CompWeight(const GameState& gs, int group, int item);
 double CompFullCondition(const GameState& gs, int group, int item);
 // A missile launcher's load of missiles; other groups carry none.
 double CompAmmo(const GameState& gs, int group, int item);

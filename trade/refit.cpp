@@ -42,10 +42,6 @@ void MoveComponent(GameState& gs, int from, int to) {
 
 double CompCost(const GameState& gs, int group, int item) { return CompSpecValue(gs, group, item, FieldCost); }
 
-double CompWeight(const GameState& gs, int group, int item) {
-    return CompSpecValue(gs, group, item, CompWeightField(group));
-}
-
 double CompFullCondition(const GameState& gs, int group, int item) {
     return CompSpecValue(gs, group, item, CompMaxCondField(group));
 }

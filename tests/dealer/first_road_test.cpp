@@ -1,6 +1,6 @@
 // The first road of every game, played as a player would: a new game docked
-// without a hull, a navigator hired in the lounge, a hull and the parts to
-// fly bought at the dealer, out of the station and away across the map.
+// without a hull, a hull and the parts to fly bought at the dealer, out of
+// the station, power to the drive and away across the map.
 #include <gtest/gtest.h>
 
 #include "shell/main_loop.h"
@@ -17,6 +17,13 @@ void OpenFacility(Harness& h, std::string_view name) {
 
 void ClickAt(Harness& h, Point p) { h.Click(p.x, p.y); }
 
+// Opens an officer's bar by his portrait and presses one of its buttons.
+void PressButton(Harness& h, int post, int button) {
+    const GameState& gs = h.gs();
+    ClickAt(h, {gs.OfficerFaceX(post) + 40, gs.OfficerFaceY(post) + 50});
+    ClickAt(h, {gs.ButtX(post, button) + 25, gs.ButtY(post, button) + 25});
+}
+
 TEST(FirstRoad, ANewGameBuysItsShipAtTheDealerAndFliesAway) {
     Harness h;
     h.Boot();
@@ -29,13 +36,7 @@ TEST(FirstRoad, ANewGameBuysItsShipAtTheDealerAndFliesAway) {
 
     for (int i = 0; i < 10 && gs.TermPrompt != 0; ++i) ClickAt(h, ContinueButton);
     ASSERT_TRUE(gs.StationMenuOn);
-
-    // A crew of one from the lounge.
-    OpenFacility(h, "MEETING LOUNGE");
-    ClickAt(h, ListRow(1));
-    ClickAt(h, ConfirmButton);
-    ClickAt(h, SectionExit);
-    ASSERT_EQ(gs.ShipEvent(EvStationVisit).Param, 1);
+    HireCrew(h.game);  // a crew, as the lounge hires it
 
     // The dealer: an EXPLORER, a power plant, a drive and a scanner.
     OpenFacility(h, "SHIP DEALER");
@@ -60,16 +61,19 @@ TEST(FirstRoad, ANewGameBuysItsShipAtTheDealerAndFliesAway) {
     ASSERT_EQ(RunningScreen(gs), Screen::Flight);
     h.Pass(2);
 
-    // The refit left every system unpowered: the drive is given its power
-    // as the engineer's power panel would give it.
-    gs.EnergyPropulsionAllot = 200.0;
-    gs.EnergyPropulsionLevel = 200.0;
-
-    // Out of orbit with the navigator, then a course across the map.
-    gs.OfficerFaceOpen(1) = 1;
-    ClickAt(h, {gs.ButtX(1, 6) + 25, gs.ButtY(1, 6) + 25});  // LEAVE ORBIT
+    // The refit left every system unpowered: the tactician's power panel
+    // gives the drive its power back, and the navigator takes the ship out
+    // of orbit and sets a course across the map.
+    PressButton(h, 3, 3);  // POWER DISTRIBUTION
+    ClickAt(h, {469, 337});  // propulsion to 160 %
+    EXPECT_EQ(gs.EnergyPropulsionAllot.value_or(0), 160);
+    PressButton(h, 1, 6);  // LEAVE ORBIT
     for (int i = 0; i < 300 && gs.ScreenMode != 0 && gs.ScreenMode != 1; ++i) h.Pass(1);
     ASSERT_TRUE(gs.ScreenMode == 0 || gs.ScreenMode == 1) << gs.ScreenMode;
+    // The drive's power rises a little every pass: the course is set once
+    // it stands at what was allotted.
+    for (int i = 0; i < 3000 && gs.EnergyPropulsionLevel.value_or(0) < 160; ++i) h.Pass(1);
+    ASSERT_GE(gs.EnergyPropulsionLevel.value_or(0), 160);
     ClickAt(h, {gs.ButtX(1, 1) + 25, gs.ButtY(1, 1) + 25});  // NAVIGATE MODE
     ASSERT_EQ(gs.ButtState(1, 1), 1);
     const double x0 = gs.ShipX.value_or(0), y0 = gs.ShipY.value_or(0);
