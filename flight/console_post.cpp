@@ -31,9 +31,8 @@ void PostTwoPages(GameState& gs, int speaker, std::string l1, std::string l2, st
 }
 
 void PostShortMessage(GameState& gs, int speaker, std::string l1, std::string l2, std::string l3) {
+    if (gs.PagePending || gs.QuestionOn) return;
     SetLines(gs, speaker, std::move(l1), std::move(l2), std::move(l3));
-    gs.PagePending = false;
-    gs.QuestionOn = false;
     gs.ConsoleTimer = 0;
 }
 

@@ -3,9 +3,9 @@
 
 namespace qv {
 
-// One pass of the flight screen (the bridge).
+// One pass of the flight screen (the bridge): the hand-overs to a pending
+// station visit or encounter, the ship's rules and move, the whole bridge
+// drawn, the messages handled, the frame shown.
 void RunLoopPass(Game& g);
-// The bridge's click handling.
-void CheckMouseDown(Game& g);
 
 }  // namespace qv

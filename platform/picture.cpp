@@ -232,6 +232,31 @@ PicturePtr LoadBmpFile(const std::string& path) {
     }
 }
 
+namespace {
+
+// Copies the pixels of a row that are not 0, four at a time: the keyed
+// blits draw most of every frame, so this loop is the game's hottest.
+void KeyedRow(uint16_t* d, const uint16_t* s, int w) {
+    constexpr uint64_t Low = 0x7FFF7FFF7FFF7FFFull;
+    int i = 0;
+    for (; i + 4 <= w; i += 4) {
+        uint64_t sv, dv;
+        std::memcpy(&sv, s + i, sizeof sv);
+        if (sv == 0) continue;
+        std::memcpy(&dv, d + i, sizeof dv);
+        // The top bit of each 16-bit lane is set where that source pixel is
+        // not 0; spread it over the lane.
+        const uint64_t lit = (((sv & Low) + Low) | sv) & ~Low;
+        const uint64_t mask = (lit >> 15) * 0xFFFF;
+        dv = (sv & mask) | (dv & ~mask);
+        std::memcpy(d + i, &dv, sizeof dv);
+    }
+    for (; i < w; ++i)
+        if (s[i] != 0) d[i] = s[i];
+}
+
+}  // namespace
+
 bool BltFast(Picture& dst, int x, int y, const Picture* pic, const SrcRect& src, BlitMode mode) {
     if (!pic) return false;
     if (src.Left < 0 || src.Top < 0 || src.Right > pic->width || src.Bottom > pic->height ||
@@ -248,12 +273,10 @@ bool BltFast(Picture& dst, int x, int y, const Picture* pic, const SrcRect& src,
     for (int row = 0; row < h; ++row) {
         const uint16_t* s = &pic->pixels[static_cast<size_t>(sy + row) * pic->width + sx];
         uint16_t* d = &dst.pixels[static_cast<size_t>(y + row) * dst.width + x];
-        if (mode == BlitMode::Opaque) {
+        if (mode == BlitMode::Opaque)
             std::memcpy(d, s, sizeof(uint16_t) * w);
-        } else {
-            for (int i = 0; i < w; ++i)
-                if (s[i] != 0) d[i] = s[i];
-        }
+        else
+            KeyedRow(d, s, w);
     }
     return true;
 }

@@ -39,6 +39,13 @@ void DrawEngineerAdd(Game& g);
 void DrawMaintnanceList(Game& g);
 void DrawShipStatus(Game& g);
 
+// The medical scan behind the MEDICAL SCANNER order: viruses on debris and
+// pods within 20 units, and on the planet in orbit.
+void CheckVirus(Game& g);
+// Debris pulled aboard by the tractor beam becomes a spare component, when
+// a slot is free and the hull can carry it.
+void AddDebris(Game& g);
+
 // Panel clicks: the research list, the click zones of the cargo,
 // maintenance, power, medical and treatment panels, and the spares' arrows.
 void CheckResearchMouseDown(Game& g);

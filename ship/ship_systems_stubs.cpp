@@ -26,6 +26,8 @@ void DrawEnergyList(Game&) {}
 void DrawEngineerAdd(Game&) {}
 void DrawMaintnanceList(Game&) {}
 void DrawShipStatus(Game&) {}
+void CheckVirus(Game&) {}
+void AddDebris(Game&) {}
 void CheckResearchMouseDown(Game&) {}
 void CheckShipPanels(Game&) {}
 void CheckUnfitted(Game&) {}

@@ -35,6 +35,8 @@ struct BridgeFields {
 
     // The ship carries its lander.
     bool LanderOnBoard = false;
+    // Ore units the last landing brought back (the survey's text tells it).
+    int16_t LanderOreMined = 0;
 
     // Texts of the console: button tooltips, and the greetings of each
     // post (0 while the post is vacant, 1..3 said by its officer).

@@ -84,6 +84,16 @@ struct FlightFields {
     VarNum ViewX;
     int16_t ViewY = 0;
     bool TooltipsOn = false;
+
+    // --- Not saved: the destination marker's animation, the caption a
+    // hover test set this pass, and the autopilot list (planet numbers in
+    // entries 1..AutopilotCount, the entry shown in its first row) ---------
+    double DestMarkFrame = 0;
+    std::string TooltipText;
+    bool TooltipPending = false;
+    Table<int16_t, 0, 100> AutopilotList;
+    int16_t AutopilotCount = 0;
+    int32_t AutopilotTop = 1;
 };
 
 }  // namespace qv

@@ -138,21 +138,27 @@ TEST(NewGame, ASecondNewGameStartsAsTheFirstOfARun) {
         else
             NewGameFromMenu(a);
 
-        // A run whose first new game draws the same seeds.
-        Harness b(QV_GAME_DIR, next + 1 - bootSeeds);
+        // A run whose first new game draws the same seeds, the same way.
+        Harness b(dir.str(), next + 1 - bootSeeds);
         b.Boot();
         b.Pass(1);
-        NewGameFromMenu(b);
+        if (way.afterLoss)
+            b.Click(MenuLoad.x, MenuLoad.y);
+        else
+            NewGameFromMenu(b);
 
         GameState& ga = a.gs();
         GameState& gb = b.gs();
         if (way.afterLoss) {
             EXPECT_EQ(ga.ConsoleLine(2), "POSITION NOT LOADED!");
-            a.Click(300, 300, 1, 2);  // dismissed, the start station takes the ship in
+            EXPECT_EQ(gb.ConsoleLine(2), "POSITION NOT LOADED!");
+            // Continue: the start station takes the ship in.
+            a.Click(580, 440, 1, 2);
+            b.Click(580, 440, 1, 2);
         } else {
             a.Pass(2);
+            b.Pass(2);
         }
-        b.Pass(2);
         EXPECT_TRUE(ga.StationLoopOn);
         EXPECT_TRUE(gb.StationLoopOn);
 

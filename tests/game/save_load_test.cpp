@@ -129,7 +129,7 @@ TEST(SaveGame, MenuLoadWithNoSaveStartsTheNewGameDocked) {
     EXPECT_EQ(gs.Cash.value_or(0), 50000);
 
     // Dismissing the message lets the start station take the ship in.
-    h.Click(300, 300, 1, 2);
+    h.Click(580, 440, 1, 2);  // Continue
     EXPECT_TRUE(gs.StationLoopOn);
 }
 

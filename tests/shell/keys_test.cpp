@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/main_loop.h"
+#include "shell/startup.h"
 #include "shell/timers.h"
 #include "tests/shell/shell_game.h"
 
@@ -63,7 +64,8 @@ TEST(Keys, ArrowsMoveTheViewBySevenAndOtherKeysDoNothing) {
         InFlight f;
         f.gs().ViewX = c.x0;
         f.gs().ViewY = c.y0;
-        f.h.Key(c.key);
+        // The key handler alone: a flight pass would put the view back on the ship.
+        Form_KeyDown(f.h.game, c.key);
         EXPECT_EQ(f.gs().ViewX.value_or(-1), c.x) << "key " << c.key;
         EXPECT_EQ(f.gs().ViewY, c.y) << "key " << c.key;
         EXPECT_TRUE(f.h.platform.calls.empty()) << "key " << c.key;

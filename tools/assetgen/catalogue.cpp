@@ -57,6 +57,13 @@ constexpr Asset Button(std::string_view path, std::string_view label, Rgb colour
     return Sheet(path, 400, 50, 50, 50, 8, Look::ButtonStrip, label, colour);
 }
 
+// A numbered run of the viewer's pictures (400 x 240) with the same variant.
+constexpr Asset Views(std::string_view path, int first, int last, Look look, Rgb colour, int variant) {
+    Asset a = Pics(path, first, last, 400, 240, look, "", colour);
+    a.variant = variant;
+    return a;
+}
+
 constexpr Asset Font(std::string_view path, int w, int h, const FontSpec& font, std::string_view label) {
     Asset a = Pic(path, w, h, Look::Font, label, kWhite);
     a.font = &font;
@@ -166,8 +173,8 @@ constexpr Asset kCatalogue[] = {
 
     // Side-panel backgrounds, 130 × 130, drawn opaque.
     Pic("gfx/backs/apilot.bmp", 130, 130, Look::Panel, "AUTOPILOT", kPanelBlue),
-    Pic("gfx/backs/hail.bmp", 130, 130, Look::Panel, "HAIL", kPanelBlue),
-    Pic("gfx/backs/diplomacy.bmp", 130, 130, Look::Panel, "DIPLOMACY", kPanelBlue),
+    Pic("gfx/backs/hail.bmp", 130, 130, Look::Panel, "", kPanelBlue),
+    Pic("gfx/backs/diplomacy.bmp", 130, 130, Look::Panel, "", kPanelBlue),
     Pic("gfx/backs/maint.bmp", 130, 130, Look::Panel, "MAINTENANCE", kPanelBlue),
     Pic("gfx/backs/energy.bmp", 130, 130, Look::Panel, "ENERGY", kPanelBlue),
     Pic("gfx/backs/cargo.bmp", 130, 130, Look::Panel, "CARGO", kPanelBlue),
@@ -175,7 +182,7 @@ constexpr Asset kCatalogue[] = {
     Pic("gfx/backs/medical.bmp", 130, 130, Look::Panel, "MEDICAL", kPanelBlue),
     Pic("gfx/backs/medical2.bmp", 130, 130, Look::Panel, "TREATMENT", kPanelBlue),
     Pic("gfx/backs/status.bmp", 130, 130, Look::Panel, "STATUS", kPanelBlue),
-    Pic("gfx/backs/trade.bmp", 130, 130, Look::Panel, "TRADE", kPanelBlue),
+    Pic("gfx/backs/trade.bmp", 130, 130, Look::Panel, "", kPanelBlue),
     Pic("gfx/backs/guilds.bmp", 130, 130, Look::Panel, "GUILDS", kPanelBlue),
     Pic("gfx/backs/mission.bmp", 130, 130, Look::Panel, "MISSIONS", kPanelBlue),
     Pic("gfx/backs/research.bmp", 130, 130, Look::Panel, "RESEARCH", kPanelBlue),
@@ -197,24 +204,24 @@ constexpr Asset kCatalogue[] = {
     Sheet("gfx/ships/shp_2.bmp", 840, 35, 35, 35, 24, Look::PlayerShip, "SHIP S", {200, 210, 230}, 2),
     Sheet("gfx/ships/shp_3.bmp", 840, 35, 35, 35, 24, Look::PlayerShip, "SHIP WS", {200, 210, 230}, 3),
     Pic("gfx/ships/0.bmp", 30, 20, Look::OtherShip, "?", kGrey, 0),
-    Pic("gfx/ships/1_1.bmp", 30, 20, Look::OtherShip, "1_1", kWhite, 11),
-    Pic("gfx/ships/1_2.bmp", 30, 20, Look::OtherShip, "1_2", kWhite, 12),
-    Pic("gfx/ships/1_3.bmp", 30, 20, Look::OtherShip, "1_3", kWhite, 13),
-    Pic("gfx/ships/1_4.bmp", 30, 20, Look::OtherShip, "1_4", kWhite, 14),
-    Pic("gfx/ships/1_5.bmp", 30, 20, Look::OtherShip, "1_5", kWhite, 15),
-    Pic("gfx/ships/2_1.bmp", 30, 20, Look::OtherShip, "2_1", kWhite, 21),
-    Pic("gfx/ships/2_3.bmp", 30, 20, Look::OtherShip, "2_3", kWhite, 23),
-    Pic("gfx/ships/2_5.bmp", 30, 20, Look::OtherShip, "2_5", kWhite, 25),
-    Pic("gfx/ships/3_1.bmp", 30, 20, Look::OtherShip, "3_1", kWhite, 31),
-    Pic("gfx/ships/3_2.bmp", 30, 20, Look::OtherShip, "3_2", kWhite, 32),
-    Pic("gfx/ships/3_4.bmp", 30, 20, Look::OtherShip, "3_4", kWhite, 34),
-    Pic("gfx/ships/4_3.bmp", 30, 20, Look::OtherShip, "4_3", kWhite, 43),
-    Pic("gfx/ships/4_4.bmp", 30, 20, Look::OtherShip, "4_4", kWhite, 44),
-    Pic("gfx/ships/5_1.bmp", 30, 20, Look::OtherShip, "5_1", kWhite, 51),
-    Pic("gfx/ships/5_2.bmp", 30, 20, Look::OtherShip, "5_2", kWhite, 52),
-    Pic("gfx/ships/5_3.bmp", 30, 20, Look::OtherShip, "5_3", kWhite, 53),
-    Pic("gfx/ships/6_1.bmp", 30, 20, Look::OtherShip, "6_1", kWhite, 61),
-    Pic("gfx/ships/6_4.bmp", 30, 20, Look::OtherShip, "6_4", kWhite, 64),
+    Pic("gfx/ships/1_1.bmp", 30, 20, Look::OtherShip, "", kWhite, 11),
+    Pic("gfx/ships/1_2.bmp", 30, 20, Look::OtherShip, "", kWhite, 12),
+    Pic("gfx/ships/1_3.bmp", 30, 20, Look::OtherShip, "", kWhite, 13),
+    Pic("gfx/ships/1_4.bmp", 30, 20, Look::OtherShip, "", kWhite, 14),
+    Pic("gfx/ships/1_5.bmp", 30, 20, Look::OtherShip, "", kWhite, 15),
+    Pic("gfx/ships/2_1.bmp", 30, 20, Look::OtherShip, "", kWhite, 21),
+    Pic("gfx/ships/2_3.bmp", 30, 20, Look::OtherShip, "", kWhite, 23),
+    Pic("gfx/ships/2_5.bmp", 30, 20, Look::OtherShip, "", kWhite, 25),
+    Pic("gfx/ships/3_1.bmp", 30, 20, Look::OtherShip, "", kWhite, 31),
+    Pic("gfx/ships/3_2.bmp", 30, 20, Look::OtherShip, "", kWhite, 32),
+    Pic("gfx/ships/3_4.bmp", 30, 20, Look::OtherShip, "", kWhite, 34),
+    Pic("gfx/ships/4_3.bmp", 30, 20, Look::OtherShip, "", kWhite, 43),
+    Pic("gfx/ships/4_4.bmp", 30, 20, Look::OtherShip, "", kWhite, 44),
+    Pic("gfx/ships/5_1.bmp", 30, 20, Look::OtherShip, "", kWhite, 51),
+    Pic("gfx/ships/5_2.bmp", 30, 20, Look::OtherShip, "", kWhite, 52),
+    Pic("gfx/ships/5_3.bmp", 30, 20, Look::OtherShip, "", kWhite, 53),
+    Pic("gfx/ships/6_1.bmp", 30, 20, Look::OtherShip, "", kWhite, 61),
+    Pic("gfx/ships/6_4.bmp", 30, 20, Look::OtherShip, "", kWhite, 64),
     Sheet("gfx/dest.bmp", 850, 34, 34, 34, 25, Look::Destination, "DEST", {90, 255, 120}),
 
     // Viewer doors, console buttons and readout plate.
@@ -292,6 +299,51 @@ constexpr Asset kCatalogue[] = {
     Planet("gfx/planets/toxic_vsmall.bmp", 45, "TOXIC", kToxic),
     Planet("gfx/planets/tundra_medium.bmp", 58, "TUNDRA", kTundra),
     Sheets("gfx/planets/station_#.bmp", 1, 4, 640, 576, 64, 64, 90, Look::Station, "BASE #", kStation),
+
+    // The viewer's orbit pictures by planet type: three views of a planet
+    // without a station, and one per quadrant of a planet with one.
+    Views("gfx/orbits/1_#.bmp", 1, 3, Look::Orbit, kBarren, 1),
+    Views("gfx/orbits/1_0_#.bmp", 1, 4, Look::OrbitStation, kBarren, 1),
+    Views("gfx/orbits/2_#.bmp", 1, 3, Look::Orbit, kTundra, 2),
+    Views("gfx/orbits/2_0_#.bmp", 1, 4, Look::OrbitStation, kTundra, 2),
+    Views("gfx/orbits/3_#.bmp", 1, 3, Look::Orbit, kDesert, 3),
+    Views("gfx/orbits/3_0_#.bmp", 1, 4, Look::OrbitStation, kDesert, 3),
+    Views("gfx/orbits/4_#.bmp", 1, 3, Look::Orbit, kTerran, 4),
+    Views("gfx/orbits/4_0_#.bmp", 1, 4, Look::OrbitStation, kTerran, 4),
+    Views("gfx/orbits/5_#.bmp", 1, 3, Look::Orbit, kSwamp, 5),
+    Views("gfx/orbits/5_0_#.bmp", 1, 4, Look::OrbitStation, kSwamp, 5),
+    Views("gfx/orbits/6_#.bmp", 1, 3, Look::Orbit, kGasGiant, 6),
+    Views("gfx/orbits/6_0_#.bmp", 1, 4, Look::OrbitStation, kGasGiant, 6),
+    Views("gfx/orbits/7_#.bmp", 1, 3, Look::Orbit, kGenesis, 7),
+    Views("gfx/orbits/7_0_#.bmp", 1, 4, Look::OrbitStation, kGenesis, 7),
+    Views("gfx/orbits/8_#.bmp", 1, 3, Look::Orbit, kOcean, 8),
+    Views("gfx/orbits/8_0_#.bmp", 1, 4, Look::OrbitStation, kOcean, 8),
+    Views("gfx/orbits/9_#.bmp", 1, 3, Look::Orbit, kRadiated, 9),
+    Views("gfx/orbits/9_0_#.bmp", 1, 4, Look::OrbitStation, kRadiated, 9),
+    Views("gfx/orbits/10_#.bmp", 1, 3, Look::Orbit, kToxic, 10),
+    Views("gfx/orbits/10_0_#.bmp", 1, 4, Look::OrbitStation, kToxic, 10),
+
+    // The hailed ship by other-ship type, five pictures each; the variant is
+    // the type's race (7 pirates) and hull class.
+    Views("gfx/hail/oship_1_#.bmp", 1, 5, Look::Hail, kGrey, 11),
+    Views("gfx/hail/oship_2_#.bmp", 1, 5, Look::Hail, kGrey, 12),
+    Views("gfx/hail/oship_3_#.bmp", 1, 5, Look::Hail, kGrey, 13),
+    Views("gfx/hail/oship_4_#.bmp", 1, 5, Look::Hail, kGrey, 14),
+    Views("gfx/hail/oship_5_#.bmp", 1, 5, Look::Hail, kGrey, 75),
+    Views("gfx/hail/oship_6_#.bmp", 1, 5, Look::Hail, kGrey, 21),
+    Views("gfx/hail/oship_7_#.bmp", 1, 5, Look::Hail, kGrey, 23),
+    Views("gfx/hail/oship_8_#.bmp", 1, 5, Look::Hail, kGrey, 75),
+    Views("gfx/hail/oship_9_#.bmp", 1, 5, Look::Hail, kGrey, 31),
+    Views("gfx/hail/oship_10_#.bmp", 1, 5, Look::Hail, kGrey, 32),
+    Views("gfx/hail/oship_11_#.bmp", 1, 5, Look::Hail, kGrey, 34),
+    Views("gfx/hail/oship_12_#.bmp", 1, 5, Look::Hail, kGrey, 43),
+    Views("gfx/hail/oship_13_#.bmp", 1, 5, Look::Hail, kGrey, 44),
+    Views("gfx/hail/oship_14_#.bmp", 1, 5, Look::Hail, kGrey, 51),
+    Views("gfx/hail/oship_15_#.bmp", 1, 5, Look::Hail, kGrey, 52),
+    Views("gfx/hail/oship_16_#.bmp", 1, 5, Look::Hail, kGrey, 53),
+    Views("gfx/hail/oship_17_#.bmp", 1, 5, Look::Hail, kGrey, 62),
+    Views("gfx/hail/oship_18_#.bmp", 1, 5, Look::Hail, kGrey, 64),
+    Views("gfx/hail/oship_19_#.bmp", 1, 5, Look::Hail, kGrey, 75),
 
     // Officer button strips, by post; blanks share one strip.
     Button("gfx/nav/01.bmp", "NAVIGATE|MODE", kNav),
@@ -384,6 +436,11 @@ constexpr Asset kCatalogue[] = {
     Clip("anim/morvath.mpg", "MORVATH", {30, 40, 110}),
     Clip("anim/intro.mpg", "INTRO", {20, 90, 70}),
     Clip("anim/credits.mpg", "CREDITS", {100, 40, 90}),
+    // The starlane crossings' story clips and the end.
+    Clip("anim/star_lane.mpg", "STARLANE", {40, 70, 140}),
+    Clip("anim/dees.mpg", "DEES", {120, 60, 40}),
+    Clip("anim/artefact.mpg", "ARTEFACT", {60, 110, 100}),
+    Clip("anim/end.mpg", "THE END", {90, 30, 60}),
 };
 
 }  // namespace

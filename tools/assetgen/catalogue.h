@@ -24,6 +24,8 @@ enum class Look {
     SensorRing, PlayerShip, OtherShip, ShipSelection, Destination, Debris, Pod, PodMarker, Cursor,
     StateOverlay, Heart, RedCross, ToolIcon, PlanetIcon, StationIcon, StationMark, Arrow, EnergyMark,
     UpgradeCells, ScrollArrow, Font,
+    // The viewer's whole pictures: a planet from orbit (and with its station), a hailed ship.
+    Orbit, OrbitStation, Hail,
 };
 
 // A bitmap font sheet: which glyph each cell holds and how it is coloured.

@@ -38,6 +38,8 @@ constexpr LookPainter kPainters[] = {
     {Look::StationMark, PaintStationMark}, {Look::Arrow, PaintArrow},
     {Look::EnergyMark, PaintEnergyMark},   {Look::UpgradeCells, PaintUpgradeCells},
     {Look::ScrollArrow, PaintScrollArrow}, {Look::Font, PaintFont},
+    {Look::Orbit, PaintOrbit},             {Look::OrbitStation, PaintOrbit},
+    {Look::Hail, PaintHail},
 };
 
 }  // namespace
@@ -75,12 +77,6 @@ void ForEachFrame(Canvas& canvas, const Asset& asset, const std::function<void(V
         View frame(canvas, fw * (k % perRow), fh * (k / perRow), fw, fh);
         paintFrame(frame, k);
     }
-}
-
-void FrameNumber(View& frame, TextRenderer& text, int k, Rgb colour) {
-    if (frame.Height() < 20) return;
-    const int px = frame.Height() >= 60 ? 10 : 8;
-    text.Draw(frame, 1, frame.Height() - px, std::to_string(k), px, colour, true);
 }
 
 void CentredLines(View& view, TextRenderer& text, std::string_view label, int px, Rgb colour, bool mono) {

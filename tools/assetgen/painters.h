@@ -37,8 +37,6 @@ uint32_t HashText(std::string_view text);
 
 // Shared steps of the painters.
 void ForEachFrame(Canvas& canvas, const Asset& asset, const std::function<void(View&, int)>& paintFrame);
-// The frame's number, small, in its bottom-left corner (frames of 20 rows and more).
-void FrameNumber(View& frame, TextRenderer& text, int k, Rgb colour);
 // Splits "A|B" into lines and draws them centred in the view.
 void CentredLines(View& view, TextRenderer& text, std::string_view label, int px, Rgb colour, bool mono = false);
 
@@ -92,5 +90,8 @@ void PaintUpgradeCells(Canvas&, const Paint&);
 void PaintScrollArrow(Canvas&, const Paint&);
 
 void PaintFont(Canvas&, const Paint&);
+
+void PaintOrbit(Canvas&, const Paint&);
+void PaintHail(Canvas&, const Paint&);
 
 }  // namespace qv::assetgen

@@ -116,13 +116,15 @@ void PaintStationMark(Canvas& canvas, const Paint& p) {
 }
 
 void PaintArrow(Canvas& canvas, const Paint& p) {
-    // 1 left, 2 right, 3 up, 4 down.
+    // The list arrows, in pairs by direction: 1 one unit right, 2 ten units
+    // right, 3 ten units left, 4 one unit left. A single unit is a solid
+    // head, ten a double chevron.
     View v(canvas);
     constexpr std::array<std::array<const char*, 6>, 4> kArrows = {{
-        {"...#..", "..##..", ".#####", ".#####", "..##..", "...#.."},
-        {"..#...", "..##..", "#####.", "#####.", "..##..", "..#..."},
-        {"..##..", ".####.", "######", "..##..", "..##..", "..##.."},
-        {"..##..", "..##..", "..##..", "######", ".####.", "..##.."},
+        {"..#...", "..##..", "..###.", "..##..", "..#...", "......"},
+        {"#..#..", ".#..#.", "..#..#", ".#..#.", "#..#..", "......"},
+        {"..#..#", ".#..#.", "#..#..", ".#..#.", "..#..#", "......"},
+        {"...#..", "..##..", ".###..", "..##..", "...#..", "......"},
     }};
     Pattern<6>(v, 0, 0, kArrows[static_cast<size_t>((p.number + 3) % 4)], p.asset.colour);
 }

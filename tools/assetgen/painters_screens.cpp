@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "tools/assetgen/painters.h"
 
@@ -112,7 +113,6 @@ void PaintBridge(Canvas& canvas, const Paint& p) {
     v.FillRect(10, 414, 620, 60, {24, 32, 52});
     v.FrameRect(10, 414, 620, 60, 2, edge);
     v.FrameRect(372, 2, 104, 18, 1, edge);
-    p.text.Draw(v, 6, 4, p.label, 12, edge);
 }
 
 void PaintPanel(Canvas& canvas, const Paint& p) {
@@ -233,44 +233,126 @@ void PaintBlankStrip(Canvas& canvas, const Paint& p) {
 
 void PaintStateOverlay(Canvas& canvas, const Paint& p) {
     // One 60 × 60 cell per state, drawn keyed over a 50 × 50 button placed 8
-    // pixels in: only the rim around the button is painted.
-    constexpr std::array<Rgb, 3> kColours = {{{120, 130, 150}, {90, 255, 110}, {255, 70, 60}}};
-    constexpr std::array<const char*, 3> kNames = {"IDLE", "ON", "OFF"};
+    // pixels in (x and y 8..57): a bezel round the button, and for a
+    // disabled button a fine dark screen over its face that greys it out.
+    constexpr std::array<Rgb, 3> kRims = {{{110, 120, 140}, {90, 255, 110}, {200, 60, 50}}};
     ForEachFrame(canvas, p.asset, [&](View& f, int k) {
-        const Rgb c = kColours[static_cast<size_t>(k)];
-        f.FrameRect(5, 6, 55, 54, k == 0 ? 1 : 2, c);
-        p.text.Draw(f, 8, 0, kNames[static_cast<size_t>(k)], 7, c, true);
+        const Rgb rim = kRims[static_cast<size_t>(k)];
+        f.FrameRect(5, 5, 56, 56, 3, Opaque(Shade(rim, 0.55)));
+        f.FrameRect(6, 6, 54, 54, 1, rim);
+        if (k == 1) {
+            // Lit: bright corners, as if the bezel glows.
+            for (const auto& [x, y] : std::array<std::pair<int, int>, 4>{{{5, 5}, {53, 5}, {5, 53}, {53, 53}}}) {
+                f.FillRect(x, y, 8, 3, {200, 255, 200});
+                f.FillRect(x + (x > 5 ? 5 : 0), y, 3, 8, {200, 255, 200});
+            }
+        }
         if (k == 2) {
-            f.Line(5, 6, 9, 10, c);
-            f.Line(59, 6, 55, 10, c);
+            for (int y = 8; y < 58; ++y)
+                for (int x = 8 + (y & 1); x < 58; x += 2) f.Plot(x, y, {28, 26, 30});
         }
     });
 }
 
+namespace {
+
+// A face for each of the 144 characters: skin, hair, eyes and uniform
+// vary with the number, so that no two neighbours look alike.
+void PaintFace(View& f, int number, double lift) {
+    constexpr std::array<Rgb, 6> kSkins = {
+        {{238, 200, 170}, {210, 160, 120}, {170, 120, 85}, {120, 85, 60}, {225, 185, 140}, {150, 190, 160}}};
+    constexpr std::array<Rgb, 7> kHair = {
+        {{40, 30, 25}, {110, 70, 35}, {200, 170, 90}, {150, 150, 155}, {170, 60, 30}, {60, 60, 70}, {230, 230, 235}}};
+    constexpr std::array<Rgb, 5> kUniforms = {
+        {{60, 80, 150}, {140, 40, 40}, {50, 110, 70}, {110, 110, 120}, {150, 110, 40}}};
+    constexpr std::array<Rgb, 4> kEyes = {{{60, 110, 180}, {80, 60, 40}, {60, 130, 70}, {40, 40, 45}}};
+    const auto pick = [&](auto& table, int salt) {
+        return table[static_cast<size_t>((number * salt + salt / 3) % static_cast<int>(table.size()))];
+    };
+    const Rgb skin = Opaque(Mix(pick(kSkins, 5), kWhite, lift * 0.3));
+    const Rgb hair = Opaque(Mix(pick(kHair, 3), kWhite, lift * 0.3));
+    const Rgb uniform = Opaque(Mix(pick(kUniforms, 7), kWhite, lift * 0.3));
+    const Rgb eye = pick(kEyes, 11);
+    const int style = number % 4;  // short, long, bald, crest
+
+    // Shoulders and collar, then the neck.
+    f.Triangle(4, 100, 76, 100, 40, 62, uniform);
+    f.FillRect(6, 82, 68, 18, uniform);
+    f.Disc(14, 86, 10, uniform);
+    f.Disc(66, 86, 10, uniform);
+    f.Triangle(32, 70, 48, 70, 40, 86, Opaque(Mix(uniform, kWhite, 0.35)));
+    f.FillRect(34, 56, 12, 14, Opaque(Shade(skin, 0.85)));
+    // Hair behind the head.
+    if (style == 1) {
+        f.Disc(40, 38, 23, hair);
+        f.FillRect(17, 38, 46, 24, hair);
+    } else if (style != 2) {
+        f.Disc(40, 34, 21, hair);
+    }
+    // Head and ears.
+    f.Disc(19, 42, 4, Opaque(Shade(skin, 0.9)));
+    f.Disc(61, 42, 4, Opaque(Shade(skin, 0.9)));
+    f.Disc(40, 42, 19, skin);
+    f.Disc(40, 50, 15, skin);
+    // Hair over the forehead.
+    if (style == 0 || style == 1) {
+        f.FillRect(23, 22, 34, 7, hair);
+        f.Disc(26, 27, 5, hair);
+        f.Disc(54, 27, 5, hair);
+    } else if (style == 3) {
+        f.FillRect(34, 18, 12, 10, hair);
+    }
+    // Eyes, brows, nose and mouth.
+    for (int side : {-1, 1}) {
+        const int ex = 40 + side * 8;
+        f.Disc(ex, 40, 3.2, {245, 245, 240});
+        f.Disc(ex, 40, 1.8, eye);
+        f.FillRect(ex - 4, 34, 8, 2, Opaque(Shade(hair, 0.8)));
+    }
+    f.Line(40, 42, 38, 50, Opaque(Shade(skin, 0.7)));
+    f.Line(38, 50, 41, 50, Opaque(Shade(skin, 0.7)));
+    const int mouthW = 6 + number % 3 * 2;
+    f.FillRect(40 - mouthW / 2, 56, mouthW, 2, Opaque(Mix(Shade(skin, 0.6), {160, 60, 60}, 0.5)));
+}
+
+// The ship's computer keeping an empty seat: a screen with its readout.
+void PaintSeatComputer(View& f, Rgb c, double lift) {
+    f.FillRect(12, 14, 56, 44, Opaque(Shade(c, 0.35)));
+    f.FrameRect(12, 14, 56, 44, 2, Opaque(Mix(c, kWhite, 0.4 + lift)));
+    for (int y = 21; y < 54; y += 6) f.FillRect(18, y, 14 + (y * 7) % 30, 2, Opaque(Mix(c, kWhite, 0.5 + lift * 0.5)));
+    // Its stand and a row of lamps.
+    f.FillRect(34, 58, 12, 8, Opaque(Shade(c, 0.6)));
+    f.FillRect(20, 66, 40, 4, Opaque(Shade(c, 0.6)));
+    for (int i = 0; i < 4; ++i) f.Disc(26 + 9 * i, 75, 2, i % 2 ? Rgb{90, 230, 120} : Rgb{240, 190, 70});
+}
+
+}  // namespace
+
 void PaintPortrait(Canvas& canvas, const Paint& p) {
     // Two 80 × 100 cells: the face as shown, and lit while the post's bar is open.
-    const bool seat = p.label == "VACANT" || p.label == "SEAT";
+    const bool vacant = p.label == "VACANT", seat = p.label == "SEAT";
     const Rgb skin = seat ? p.asset.colour : Opaque(Hue(p.number * 0.137, 0.85));
-    const Rgb back = seat ? Opaque(Shade(p.asset.colour, 0.5)) : Opaque(Hue(p.number * 0.137 + 0.5, 0.35));
+    const Rgb back = vacant || seat ? Opaque(Shade(p.asset.colour, 0.5)) : Opaque(Hue(p.number * 0.137 + 0.5, 0.35));
     for (int cell = 0; cell < 2; ++cell) {
         View f(canvas, cell * 80, 0, 80, 100);
         const double lift = cell == 1 ? 0.3 : 0.0;
         f.Gradient(0, 0, 80, 100, Opaque(Mix(back, kWhite, lift + 0.1)), Opaque(Mix(back, kWhite, lift)));
-        if (p.label == "VACANT") {
-            // An empty seat shows the ship's computer at the post.
-            f.FillRect(12, 20, 56, 44, Opaque(Shade(skin, 0.4)));
-            f.FrameRect(12, 20, 56, 44, 2, Opaque(Mix(skin, kWhite, 0.4 + lift)));
-            for (int y = 28; y < 60; y += 6) f.FillRect(18, y, 20 + (y * 7) % 24, 2, Opaque(Mix(skin, kWhite, 0.5)));
-        } else {
+        if (vacant) {
+            PaintSeatComputer(f, p.asset.colour, lift);
+            f.FillRect(0, 84, 80, 16, Opaque(Shade(back, 0.6)));
+            const std::string caption = std::string(PostName(p.number)) + " COMPUTER";
+            p.text.DrawCentred(f, 40, 92, caption, p.text.FitSize(caption, 76, 12, 10), kWhite, true);
+        } else if (seat) {
             f.Disc(40, 40, 20, Opaque(Mix(skin, kWhite, lift)));
             f.Triangle(10, 100, 70, 100, 40, 58, Opaque(Mix(Shade(skin, 0.7), kWhite, lift)));
             f.Disc(33, 37, 2.5, {30, 30, 40});
             f.Disc(47, 37, 2.5, {30, 30, 40});
             f.FillRect(34, 48, 12, 2, {60, 30, 30});
+            f.FillRect(0, 84, 80, 16, Opaque(Shade(back, 0.6)));
+            p.text.DrawCentred(f, 40, 92, std::string(PostName(p.number)) + " " + p.label, 10, kWhite, true);
+        } else {
+            PaintFace(f, p.number, lift);
         }
-        const std::string caption = seat ? std::string(PostName(p.number)) + " " + p.label : "#" + p.label;
-        f.FillRect(0, 84, 80, 16, Opaque(Shade(back, 0.6)));
-        p.text.DrawCentred(f, 40, 92, caption, 10, kWhite, true);
         if (cell == 1) f.FrameRect(0, 0, 80, 100, 3, {255, 230, 90});
     }
 }

@@ -48,6 +48,9 @@ void Sphere(View& f, double cx, double cy, double r, Rgb c, double turn, bool ba
         }
 }
 
+// Pirate hulls, whatever the band of their type number.
+constexpr Rgb kPirateColour{255, 90, 200};
+
 Rgb RaceColour(int race) {
     constexpr std::array<Rgb, 7> kRaces = {{{150, 150, 160}, {80, 140, 255}, {255, 150, 60}, {90, 220, 100},
                                            {190, 110, 255}, {240, 230, 80}, {255, 80, 80}}};
@@ -91,7 +94,6 @@ void PaintStars(Canvas& canvas, const Paint& p) {
             v.Plot(x, y - 1, Shade(c, 0.6));
         }
     }
-    p.text.Draw(v, 160, 110, p.label, 8, Shade(p.asset.colour, 0.7), true);
 }
 
 void PaintBackdrop(Canvas& canvas, const Paint& p) {
@@ -99,8 +101,6 @@ void PaintBackdrop(Canvas& canvas, const Paint& p) {
     Rng rng(p.seed);
     Cloud(v, rng, p.asset.colour, 9, 140, 0.5);
     for (int i = 0; i < 1500; ++i) v.Plot(rng.Below(v.Width()), rng.Below(v.Height()), Lit({200, 200, 220}, rng.Unit()));
-    for (int y = 100; y < v.Height(); y += 250)
-        for (int x = 80; x < v.Width(); x += 250) p.text.Draw(v, x, y, p.label, 10, {120, 110, 160}, true);
 }
 
 void PaintGrid(Canvas& canvas, const Paint& p) {
@@ -108,14 +108,12 @@ void PaintGrid(Canvas& canvas, const Paint& p) {
     // The game wraps the grid every 79 world units.
     for (int x = 0; x < v.Width(); x += 79) v.FillRect(x, 0, 1, v.Height(), p.asset.colour);
     for (int y = 0; y < v.Height(); y += 79) v.FillRect(0, y, v.Width(), 1, p.asset.colour);
-    p.text.Draw(v, 3, 2, p.label, 8, Mix(p.asset.colour, kWhite, 0.3), true);
 }
 
 void PaintNebula(Canvas& canvas, const Paint& p) {
     View v(canvas);
     Rng rng(p.seed);
     Cloud(v, rng, p.asset.colour, 7, 70, 0.9);
-    p.text.DrawCentred(v, v.Width() / 2, v.Height() / 2, p.label, 14, kWhite);
 }
 
 void PaintAsteroids(Canvas& canvas, const Paint& p) {
@@ -131,7 +129,6 @@ void PaintAsteroids(Canvas& canvas, const Paint& p) {
             const double cx = 100 + r.orbit * std::cos(a), cy = 100 + r.orbit * std::sin(a);
             Sphere(f, cx, cy, r.r, p.asset.colour, turn * 3, false);
         }
-        p.text.Draw(f, 4, 186, p.label + " " + std::to_string(k), 9, {200, 190, 170}, true);
     });
 }
 
@@ -140,7 +137,6 @@ void PaintPlanet(Canvas& canvas, const Paint& p) {
     ForEachFrame(canvas, p.asset, [&](View& f, int k) {
         const double c = f.Width() / 2.0;
         Sphere(f, c, c, f.Width() * 0.4, p.asset.colour, double(k) / p.asset.frames, bands);
-        FrameNumber(f, p.text, k, {200, 200, 200});
     });
 }
 
@@ -153,8 +149,6 @@ void PaintStation(Canvas& canvas, const Paint& p) {
             f.Line(c, c, c + f.Width() * 0.34 * std::cos(a), c + f.Width() * 0.34 * std::sin(a), Lit(p.asset.colour, 0.8));
         }
         f.Disc(c, c, 7, {255, 90, 70});
-        p.text.Draw(f, f.Width() - p.text.Measure(p.label, 8) - 1, 1, p.label, 8, {255, 200, 120}, true);
-        FrameNumber(f, p.text, k, {200, 200, 200});
     });
 }
 
@@ -164,7 +158,6 @@ void PaintBlip(Canvas& canvas, const Paint& p) {
         f.Ring(32, 32, 6 + 22 * phase, 2, Lit(p.asset.colour, 1.0 - 0.6 * phase));
         f.Disc(32, 32, 3, p.asset.colour);
         p.text.DrawCentred(f, 32, 20, p.label, 10, kWhite, true);
-        FrameNumber(f, p.text, k, {150, 200, 150});
     });
 }
 
@@ -175,7 +168,6 @@ void PaintBlipFade(Canvas& canvas, const Paint& p) {
         f.Ring(32, 32, 14, 2, Lit(p.asset.colour, bright));
         f.Disc(32, 32, 3, Lit(p.asset.colour, bright));
         p.text.DrawCentred(f, 32, 20, p.label, 10, Lit(kWhite, bright), true);
-        FrameNumber(f, p.text, k, Lit({150, 200, 150}, bright));
     });
 }
 
@@ -188,8 +180,6 @@ void PaintStarlane(Canvas& canvas, const Paint& p) {
                 f.Disc(32 + 28 * t * std::cos(a), 32 + 28 * t * std::sin(a), 1.6 * (1 - t) + 0.6,
                        Lit(p.asset.colour, 1 - 0.6 * t));
             }
-        p.text.DrawCentred(f, 32, 56, p.label, 8, kWhite, true);
-        FrameNumber(f, p.text, k, {150, 200, 220});
     });
 }
 
@@ -203,7 +193,6 @@ void PaintSensorRing(Canvas& canvas, const Paint& p) {
             for (double a = a0; a < a0 + kTau / dashes * 0.6; a += 0.5 / r)
                 f.Plot(static_cast<int>(c + r * std::cos(a)), static_cast<int>(c + r * std::sin(a)), p.asset.colour);
         }
-        p.text.DrawCentred(f, static_cast<int>(c), 10, "SENSOR " + p.label, 8, p.asset.colour, true);
     });
 }
 
@@ -224,13 +213,19 @@ void PaintPlayerShip(Canvas& canvas, const Paint& p) {
 }
 
 void PaintOtherShip(Canvas& canvas, const Paint& p) {
+    // A wedge centred on the ship's point, longer and broader by hull class,
+    // in its race's colour; pirate hulls (class 5) in the pirates' own. The
+    // unidentified ship is a grey wedge marked "?".
     View v(canvas);
-    const int race = p.asset.variant / 10, hullClass = p.asset.variant % 10;
-    const Rgb c = RaceColour(race);
-    const double len = 10 + 2.5 * hullClass;
-    v.Triangle(2, 2, 2, 11, 2 + len, 6.5, c);
-    v.FillRect(2, 5, static_cast<int>(len) / 2, 4, Lit(c, 0.6));
-    p.text.Draw(v, 1, 11, p.label, 7, kWhite, true);
+    const bool unknown = p.asset.variant == 0;
+    const int race = p.asset.variant / 10, hullClass = unknown ? 2 : p.asset.variant % 10;
+    const Rgb c = unknown ? p.asset.colour : hullClass == 5 ? kPirateColour : RaceColour(race);
+    const double len = 12 + 2.5 * hullClass, half = 3 + hullClass;
+    const double cx = v.Width() / 2.0 - (unknown ? 3 : 0), cy = v.Height() / 2.0;
+    v.Triangle(cx - len / 2, cy - half, cx - len / 2, cy + half, cx + len / 2, cy, c);
+    v.FillRect(static_cast<int>(cx - len / 2), static_cast<int>(cy) - 1, static_cast<int>(len / 3), 3, Lit(c, 0.6));
+    if (!p.label.empty())
+        p.text.DrawCentred(v, static_cast<int>(cx + len / 2) + 4, static_cast<int>(cy), p.label, 9, kWhite, true);
 }
 
 void PaintShipSelection(Canvas& canvas, const Paint& p) {

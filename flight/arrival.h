@@ -1,0 +1,9 @@
+#pragma once
+// The distance to the destination, beside the ship on the map.
+#include "shell/game.h"
+
+namespace qv {
+
+void DrawDistance(Game& g);
+
+}  // namespace qv

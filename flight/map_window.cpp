@@ -1,0 +1,29 @@
+#include "flight/map_window.h"
+
+namespace qv {
+
+SrcRect SheetCell(double f, int n, int w, int h) {
+    const int frame = static_cast<int>(std::floor(f));
+    const int left = (frame % n) * w, top = (frame / n) * h;
+    return {left, top, left + w, top + h};
+}
+
+bool BlitToMap(Game& g, const Picture* pic, int x, int y, int w, int h, SrcRect src) {
+    if (x + w <= MapLeft || x >= MapRight || y + h <= MapTop || y >= MapBottom) return false;
+    // Each cut reads the corner as the cut before left it; the sprite's
+    // size stays what it was, as the map has always cut its sprites.
+    if (x < MapLeft) {
+        src.Left += MapLeft - x;
+        x = MapLeft;
+    }
+    if (x + w > MapRight) src.Right -= x + w - MapRight;
+    if (y < MapTop) {
+        src.Top += MapTop - y;
+        y = MapTop;
+    }
+    if (y + h > MapBottom) src.Bottom -= y + h - MapBottom;
+    BltFast(g.platform.BackBuffer(), x, y, pic, src, BlitMode::Keyed);
+    return true;
+}
+
+}  // namespace qv

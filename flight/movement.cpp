@@ -1,0 +1,123 @@
+#include "flight/movement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flight/console.h"
+#include "flight/cursor_pos.h"
+#include "flight/map_window.h"
+#include "flight/navigation.h"
+#include "shell/sound.h"
+#include "world/catalogue.h"
+#include "world/nearby.h"
+#include "world/ship_specs.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int ShipSize = 35, ShipFrames = 24;
+constexpr int MarkerSize = 34;
+constexpr int SpeedField = 7;  // a drive's speed in the catalogue
+constexpr int AllStop = 9;     // NAV button 9
+
+double Num(const VarNum& v) { return v.value_or(0); }
+
+// Summed speed of the fitted drives.
+double DriveSpeed(const GameState& gs) {
+    double sum = 0;
+    for (int i = 1; i <= gs.ShipHardpoints; ++i)
+        if (gs.HardpointComp(i, 1) == CompDrive) sum += CompSpecValue(gs, CompDrive, gs.HardpointComp(i, 2), SpeedField);
+    return sum;
+}
+
+// The speed per addition on the course's main axis: nothing below full
+// power, then up to half the drives' speed at double power.
+double CruiseSpeed(const GameState& gs) {
+    const double level = Num(gs.EnergyPropulsionLevel);
+    if (level < 100 || Num(gs.EnergyPropulsionAllot) < 100) return 0;
+    return (level - 100) / 100 * DriveSpeed(gs) * 0.5;
+}
+
+// One axis of the ship's move: two additions, each guarded at the edges
+// as the ship has always been held there, then kept inside the quadrant.
+double MoveAxis(double pos, double v, double quad, bool heldHighFirst) {
+    if (heldHighFirst) {
+        pos = pos < quad ? pos + v : quad;
+        pos = pos > 0 ? pos + v : 0;
+    } else {
+        pos = pos > 0 ? pos + v : 0;
+        pos = pos < quad ? pos + v : quad;
+    }
+    return std::clamp(pos, 0.0, quad);
+}
+
+}  // namespace
+
+void CheckDestination(Game& g) {
+    GameState& gs = g.gs;
+    const Point at = GetCursorPos(g);
+    if (gs.DragView || !(120 < at.x && at.x < 520 && 25 < at.y && at.y < 265)) return;
+    PlaySoundEffect(g, SndReport, 2);
+    gs.DestX = Num(gs.ViewX) + at.x - 302;
+    gs.DestY = static_cast<double>(gs.ViewY) + at.y - 133;
+    PostShortMessage(gs, 1, "", "DESTINATION COORDINATES SET. FULL AHEAD.", "");
+    CheckDirection(g);
+    gs.FollowShip = 0;
+    gs.FollowMode = 0;
+}
+
+void CheckDirection(Game& g) {
+    GameState& gs = g.gs;
+    const double sx = Num(gs.ShipX), sy = Num(gs.ShipY), dx = Num(gs.DestX), dy = Num(gs.DestY);
+    if (sx == dx && sy == dy) {
+        gs.ShipVX = 0.0;
+        gs.ShipVY = 0.0;
+        gs.ButtState(1, AllStop) = 2;
+    } else {
+        gs.ButtState(1, AllStop) = 0;
+        // An axis on which the ship already stands at its destination gets
+        // no velocity, so the ship always arrives.
+        double vx = (dx - sx) / 100, vy = (dy - sy) / 100;
+        const double s = CruiseSpeed(gs);
+        const double f = std::abs(vx) > std::abs(vy) ? std::abs(s / vx) : std::abs(s / vy);
+        gs.ShipVX = f * vx;
+        gs.ShipVY = f * vy;
+    }
+    gs.DestMarkFrame = 0;
+}
+
+void MoveShip(Game& g) {
+    GameState& gs = g.gs;
+    const double quad = gs.QuadSize;
+    gs.ShipX = MoveAxis(Num(gs.ShipX), Num(gs.ShipVX), quad, false);
+    gs.ShipY = MoveAxis(Num(gs.ShipY), Num(gs.ShipVY), quad, true);
+}
+
+void DrawShip(Game& g) {
+    GameState& gs = g.gs;
+    const double turn = gs.SpriteFrame / ShipFrames;
+    const int left = ShipSize * static_cast<int>(std::floor(ShipFrames * (turn - std::floor(turn))));
+    const int x = static_cast<int>(Round(MapX(gs, Num(gs.ShipX)) - 17));
+    const int y = static_cast<int>(Round(MapY(gs, Num(gs.ShipY)) - 10));
+    // The sprite shows which of weapons and shields are switched on.
+    const bool weapons = gs.ButtState(3, 1) == 1, shields = gs.ButtState(3, 2) == 1;
+    const int pic = (weapons ? 1 : 0) + (shields ? 2 : 0);
+    BlitToMap(g, gs.ShipPic(pic).get(), x, y, ShipSize, ShipSize, SrcRect{left, 0, left + ShipSize, ShipSize});
+}
+
+void DrawDestination(Game& g) {
+    GameState& gs = g.gs;
+    const double d = ShipDistance(gs, Num(gs.DestX), Num(gs.DestY));
+    // Near the destination the marker goes, and its animation stands still.
+    if (std::floor(d / 10) <= 2) return;
+    const int left = MarkerSize * static_cast<int>(std::floor(gs.DestMarkFrame));
+    const int x = static_cast<int>(Round(Num(gs.DestX) - Num(gs.ViewX) + 286));
+    const int y = static_cast<int>(Round(Num(gs.DestY) - gs.ViewY + 118));
+    BlitToMap(g, gs.DestPic.get(), x, y, MarkerSize, MarkerSize, SrcRect{left, 0, left + MarkerSize, MarkerSize});
+    // Frames 0..24 once after a new course, then 8..24 over and over.
+    gs.DestMarkFrame += 0.3;
+    if (gs.DestMarkFrame > 24) gs.DestMarkFrame = 8;
+}
+
+}  // namespace qv
