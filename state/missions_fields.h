@@ -44,6 +44,10 @@ struct MissionsFields {
     Table<int16_t, 0, 2> MissStatus;
     // Member of guild 1 exploration, 2 merchant, 3 mercenary.
     Table<bool, 0, 3> GuildMember;
+    // Offers of the station boards, drawn on docking: (board 1..5, slot
+    // 1..10) an index into MissSpec, 0 none. Board 1 is the meeting lounge,
+    // 2..4 the exploration, merchant and mercenary guilds, 5 a pirate lounge.
+    Table2<int16_t, 0, 5, 0, 10> MissOffers;
 
     // Special items sold by the guilds.
     bool HasCmRack = false, HasCompVirus = false, HasExtraCargo = false, HasVirusProtect = false,

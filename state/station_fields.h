@@ -24,6 +24,27 @@ struct OfficerRec {
 struct StationFields {
     bool StationLoopOn = false;
 
+    // The lobby terminal: lines 1..TermLineCount shown, and its prompt (0
+    // none, 1..499 No and Yes, 501..512 Continue, each naming the step its
+    // click runs next).
+    Table<std::string, 0, 50> TermLine;
+    int16_t TermLineCount = 0;
+    int16_t TermPrompt = 0;
+    bool StationMenuOn = false;   // the lobby's facility menu is open
+    bool CanExitStation = false;  // the departure checks' verdict
+
+    // The facilities of the docked station in menu order, "" after the last;
+    // whether the cursor was on one in the last frame, and the marker's phase.
+    Table<std::string, 0, 10> StationComps;
+    bool StationCompHover = false;
+    double StationMarkerFrame = 0;
+
+    // What the lounge shows besides its list (a card, the news, the
+    // offers), and the page of the lounge, the fleet office or a guild hall.
+    // Not saved.
+    int16_t BarState = 0;
+    int16_t StationSubScreen = 0;
+
     // The letter reveal shared by the bridge console, the station terminal,
     // the encounter text and the fight ticker: (line, 0) is the line's
     // reveal step, (line, 1..200) each letter's brightness.

@@ -20,6 +20,10 @@ struct TradeFields {
     // Component on hardpoint i: (i, 1) group 1..7 (0 = free), (i, 2) item.
     Table2<int16_t, 0, 20, 0, 2> HardpointComp;
 
+    // The ship dealer's selected item and open tab, 0 for none.
+    int16_t DealerSel = 0;
+    int16_t DealerGroup = 0;
+
     // Base prices of the fourteen commodities, set at a new game, never changed.
     VarNum CommodityPriceFood, CommodityPriceWater, CommodityPriceOre, CommodityPriceSlaves,
         CommodityPriceFireArms, CommodityPriceRadioactive, CommodityPriceChemicals, CommodityPriceComputers,

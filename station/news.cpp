@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "station/lobby.h"
+#include "station/terminal.h"
+
 namespace qv {
 
 // Lines are typed out on the lounge terminal: upper case, glyphs of the
@@ -77,6 +80,11 @@ void a_ChangeNewsText(Game& g) {
     const NewsStory& story = NewsStoryTable[gs.NewsIndex - 1];
     Fill(gs.NewsFed, story.fed);
     Fill(gs.NewsPirate, story.pirate);
+}
+
+void a_DrawStationNews(Game& g) {
+    const auto& lines = AtPirateStation(g.gs) ? g.gs.NewsPirate : g.gs.NewsFed;
+    for (int i = 1; i <= 10 && !lines(i).empty(); ++i) DrawPageLine(g, i, lines(i), i);
 }
 
 }  // namespace qv

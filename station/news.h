@@ -21,5 +21,8 @@ extern const std::array<NewsStory, NewsStories> NewsStoryTable;
 // Moves the news on to the next story (after the seventh, the first) and
 // fills NewsFed and NewsPirate with its lines; the other lines are empty.
 void a_ChangeNewsText(Game& g);
+// The lounge's news page: the story's lines typed out, the pirate version
+// at a pirate station.
+void a_DrawStationNews(Game& g);
 
 }  // namespace qv

@@ -65,7 +65,7 @@ TEST(Console, ABridgeClickWithNothingWaitingClearsTheConsole) {
     GameState& gs = b.gs;
     PostShortMessage(gs, 3, "", "WEAPONS ONLINE", "");
     b.h.Pass(10);
-    b.h.Click(600, 300);  // on nothing
+    b.h.Click(630, 10);  // on nothing (600, 300 is the engineer's portrait)
     EXPECT_EQ(gs.ConsoleLine(2), "");
     EXPECT_EQ(gs.Speaker, 0);
     EXPECT_EQ(gs.LetterCount(2, 0), 15);

@@ -117,6 +117,9 @@ constexpr FontSpec kPanelFont{kGlyphOrder, 1, 6, 6, false, kPanelRows};
 constexpr FontSpec kConsoleFont{kGlyphOrder, 0, 8, 8, true, kConsoleRamps};
 constexpr FontSpec kLedFont{kLedOrder, 1, 8, 11, false, kLedRow};
 constexpr FontSpec kAddFont{kGlyphOrder, 1, 16, 16, false, kAddRow};
+// The station's figures and names; the terminal font has a painter of its own.
+constexpr std::array<Rgb, 1> kStationRow = {{{255, 205, 110}}};
+constexpr FontSpec kStationFont{kGlyphOrder, 1, 12, 14, false, kStationRow};
 
 // Colours of the planet types, used by the sheets and the list icons.
 constexpr Rgb kBarren{150, 130, 110}, kTundra{190, 220, 235}, kDesert{225, 170, 90}, kTerran{70, 160, 110},
@@ -386,6 +389,39 @@ constexpr Asset kCatalogue[] = {
 
     // The 144 characters' portraits.
     Pics("gfx/faces/#.bmp", 1, 144, 160, 100, Look::Portrait, "#", kWhite),
+
+    // The station. Its screens are 640 × 480 and shown whole; their panels
+    // sit where the station draws its texts. The lobby shows _mercenary.bmp
+    // for the merchant guild and _merchant.bmp for the mercenary guild, so
+    // each file is painted as what it is shown for.
+    Pic("gfx/station/a_fonts/ocr.bmp", 49 * 8, 80, Look::TermFont, "TERMINAL FONT", {110, 240, 140}),
+    Font("gfx/station/a_fonts/stat_font_imp.bmp", 49 * 12, 14, kStationFont, "STATION FONT"),
+    Pics("gfx/station/a_backs/terminal_#.bmp", 1, 4, 640, 480, Look::StationLobby, "LOBBY", {70, 90, 120}),
+    Pic("gfx/station/a_backs/bar.bmp", 640, 480, Look::StationSection, "MEETING LOUNGE", {110, 70, 60}, 2),
+    Pic("gfx/station/a_backs/commodity.bmp", 640, 480, Look::StationSection, "COMMODITY EXCHANGE", {60, 100, 80}, 3),
+    Pic("gfx/station/a_backs/ship_dealer.bmp", 640, 480, Look::StationSection, "SHIP DEALER", {70, 80, 110}, 4),
+    Pic("gfx/station/a_backs/fleet_office.bmp", 640, 480, Look::StationSection, "FLEET OFFICE", {50, 70, 120}, 5),
+    Pic("gfx/station/a_backs/exploration.bmp", 640, 480, Look::StationSection, "EXPLORATION GUILD", {50, 100, 110}, 6),
+    Pic("gfx/station/a_backs/merchant.bmp", 640, 480, Look::StationSection, "MERCHANT GUILD", {110, 95, 50}, 7),
+    Pic("gfx/station/a_backs/mercenary.bmp", 640, 480, Look::StationSection, "MERCENARY GUILD", {110, 50, 50}, 8),
+    Pic("gfx/station/small/_denied.bmp", 100, 100, Look::FacilityIcon, "ACCESS|DENIED", {200, 60, 50}, 0),
+    Pic("gfx/station/small/_bar.bmp", 100, 100, Look::FacilityIcon, "MEETING|LOUNGE", {220, 150, 90}, 1),
+    Pic("gfx/station/small/_commodity.bmp", 100, 100, Look::FacilityIcon, "COMMODITY|EXCHANGE", {90, 200, 120}, 2),
+    Pic("gfx/station/small/_dealer.bmp", 100, 100, Look::FacilityIcon, "SHIP|DEALER", {130, 160, 230}, 3),
+    Pic("gfx/station/small/_explor.bmp", 100, 100, Look::FacilityIcon, "EXPLORATION|GUILD", {90, 200, 220}, 4),
+    Pic("gfx/station/small/_fed.bmp", 100, 100, Look::FacilityIcon, "FLEET|OFFICE", {120, 150, 255}, 5),
+    Pic("gfx/station/small/_mercenary.bmp", 100, 100, Look::FacilityIcon, "MERCHANT|GUILD", {230, 200, 90}, 6),
+    Pic("gfx/station/small/_merchant.bmp", 100, 100, Look::FacilityIcon, "MERCENARY|GUILD", {230, 90, 80}, 7),
+    Sheet("gfx/station/a_misc/marker.bmp", 8 * 60, 45, 60, 45, 8, Look::LobbyMarker, "", {120, 255, 160}),
+    Sheet("gfx/station/a_misc/marker2.bmp", 8 * 40, 30, 40, 30, 8, Look::LobbyMarker, "", {120, 255, 160}),
+    Pic("gfx/station/a_misc/yes.bmp", 2 * 34, 36, Look::TermButton, "YES", {60, 150, 70}),
+    Pic("gfx/station/a_misc/yes2.bmp", 2 * 35, 42, Look::TermButton, "NEXT", {60, 120, 170}, 1),
+    Pic("gfx/station/a_misc/no.bmp", 2 * 34, 30, Look::TermButton, "NO", {170, 60, 50}),
+    Sheet("gfx/station/a_misc/yes3.bmp", 2 * 21, 21, 21, 21, 2, Look::ConfirmButton, "", {90, 210, 110}),
+    Pic("gfx/station/a_misc/dealer_butts.bmp", 80, 300, Look::DealerStrips, "BUY|FIT|SELL|REPAIR", {70, 110, 160}),
+    Pic("gfx/station/a_misc/guilds.bmp", 5 * 80, 100, Look::GuildEmblems, "", kWhite),
+    Pic("gfx/station/a_misc/select.bmp", 122, 14, Look::TabHighlight, "", {255, 220, 90}),
+    Pic("gfx/station/a_misc/news.bmp", 7 * 80, 200, Look::NewsStrip, "", {60, 90, 150}),
 
     // Sound effects, one distinct tone or chirp per number.
     Sound("sounds/1.wav", Wave::Square, 200, 180, 0.18, 2),    // disabled button

@@ -26,6 +26,10 @@ enum class Look {
     UpgradeCells, ScrollArrow, Font,
     // The viewer's whole pictures: a planet from orbit (and with its station), a hailed ship.
     Orbit, OrbitStation, Hail,
+    // The station's pictures: the lobby and section screens, facility
+    // icons, terminal buttons and font, markers, strips, emblems, news.
+    StationLobby, StationSection, FacilityIcon, TermButton, NewsStrip, DealerStrips,
+    LobbyMarker, ConfirmButton, TabHighlight, GuildEmblems, TermFont,
 };
 
 // A bitmap font sheet: which glyph each cell holds and how it is coloured.

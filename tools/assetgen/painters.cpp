@@ -40,6 +40,12 @@ constexpr LookPainter kPainters[] = {
     {Look::ScrollArrow, PaintScrollArrow}, {Look::Font, PaintFont},
     {Look::Orbit, PaintOrbit},             {Look::OrbitStation, PaintOrbit},
     {Look::Hail, PaintHail},
+    {Look::StationLobby, PaintStationLobby}, {Look::StationSection, PaintStationSection},
+    {Look::FacilityIcon, PaintFacilityIcon}, {Look::TermButton, PaintTermButton},
+    {Look::NewsStrip, PaintNewsStrip},     {Look::DealerStrips, PaintDealerStrips},
+    {Look::LobbyMarker, PaintLobbyMarker}, {Look::ConfirmButton, PaintConfirmButton},
+    {Look::TabHighlight, PaintTabHighlight}, {Look::GuildEmblems, PaintGuildEmblems},
+    {Look::TermFont, PaintTermFont},
 };
 
 }  // namespace
@@ -49,6 +55,11 @@ uint64_t Rng::Next() {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
+}
+
+Rgb OpaqueColour(Rgb c) {
+    return {static_cast<uint8_t>(std::max<int>(c.r, 24)), static_cast<uint8_t>(std::max<int>(c.g, 24)),
+            static_cast<uint8_t>(std::max<int>(c.b, 24))};
 }
 
 uint32_t HashText(std::string_view text) {

@@ -35,6 +35,10 @@ private:
 
 uint32_t HashText(std::string_view text);
 
+// Lifts every channel clear of the 16-bit black: a colour for pictures
+// that are copied without the colour key.
+Rgb OpaqueColour(Rgb c);
+
 // Shared steps of the painters.
 void ForEachFrame(Canvas& canvas, const Asset& asset, const std::function<void(View&, int)>& paintFrame);
 // Splits "A|B" into lines and draws them centred in the view.
@@ -93,5 +97,16 @@ void PaintFont(Canvas&, const Paint&);
 
 void PaintOrbit(Canvas&, const Paint&);
 void PaintHail(Canvas&, const Paint&);
+void PaintStationLobby(Canvas&, const Paint&);
+void PaintStationSection(Canvas&, const Paint&);
+void PaintFacilityIcon(Canvas&, const Paint&);
+void PaintTermButton(Canvas&, const Paint&);
+void PaintNewsStrip(Canvas&, const Paint&);
+void PaintDealerStrips(Canvas&, const Paint&);
+void PaintLobbyMarker(Canvas&, const Paint&);
+void PaintConfirmButton(Canvas&, const Paint&);
+void PaintTabHighlight(Canvas&, const Paint&);
+void PaintGuildEmblems(Canvas&, const Paint&);
+void PaintTermFont(Canvas&, const Paint&);
 
 }  // namespace qv::assetgen
