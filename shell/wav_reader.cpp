@@ -1,6 +1,8 @@
 #include "shell/wav_reader.h"
 
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "platform/content_file.h"
 
@@ -65,8 +67,13 @@ bool ReadWav(const uint8_t* data, size_t size, SoundData& out) {
 }
 
 bool ReadWavFile(const std::string& path, SoundData& out) {
-    std::vector<uint8_t> bytes;
-    return ReadWholeFile(path, MaxSoundFileBytes, bytes) && ReadWav(bytes.data(), bytes.size(), out);
+    try {
+        std::vector<uint8_t> bytes;
+        return ReadWholeFile(path, MaxSoundFileBytes, bytes) && ReadWav(bytes.data(), bytes.size(), out);
+    } catch (const std::bad_alloc&) {
+        out.samples.clear();
+        return false;
+    }
 }
 
 }  // namespace qv
