@@ -172,8 +172,8 @@ private:
 
 }  // namespace
 
-fs::path NewSetFolder(const fs::path& slot) { return Sibling(slot, ".new"); }
-fs::path OldSetFolder(const fs::path& slot) { return Sibling(slot, ".old"); }
+fs::path NewSetFolder(const fs::path& slot) { return Sibling(slot, ".saving"); }
+fs::path OldSetFolder(const fs::path& slot) { return Sibling(slot, ".replaced"); }
 
 bool WriteSlot(const fs::path& slot, std::span<const std::string> files, const SlotFaultHook& faults) {
     return SlotWriter(RealSlot(slot), files, faults).Write();

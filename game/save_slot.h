@@ -40,7 +40,9 @@ bool WriteSlot(const std::filesystem::path& slot, std::span<const std::string> f
 bool ReadSlot(const std::filesystem::path& slot, std::vector<std::string>& files);
 
 // The names an unfinished save uses beside the slot: the new set while it is
-// written, and the old set while it is set aside.
+// written ("save.saving"), and the old set while it is set aside
+// ("save.replaced"). Names a player would not give a copy of their own, since
+// what lies there is cleared away.
 std::filesystem::path NewSetFolder(const std::filesystem::path& slot);
 std::filesystem::path OldSetFolder(const std::filesystem::path& slot);
 

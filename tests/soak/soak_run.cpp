@@ -15,10 +15,10 @@
 #include "game/player_fields.h"
 #include "game/save_check.h"
 #include "game/save_files.h"
-#include "game/save_format.h"
 #include "game/save_game.h"
 #include "shell/startup.h"
 #include "station/lobby.h"
+#include "tests/game/play.h"
 #include "tests/harness/scenes.h"
 
 namespace qv::soak {
@@ -221,27 +221,17 @@ bool ToStart(Session& s, const Options& o, Figures& f) {
     return false;
 }
 
-std::vector<std::string> SaveBytes(GameState& gs) {
-    std::vector<std::string> files;
-    for (const SaveFileDef& file : SaveFiles()) {
-        SaveWriter w;
-        file.items(w, gs);
-        files.push_back(w.Bytes());
-    }
-    return files;
-}
-
 // A save made in flight must load back to the same game.
 std::string SaveAndLoadBack(Game& g) {
     // A load puts the clock step back to open space's, whatever it was
     // when the game was saved (in orbit, say): the rest comes back as it was.
     const VarNum step = g.gs.TimeStep;
     g.gs.TimeStep = 0.1;
-    const auto before = SaveBytes(g.gs);
+    const auto before = test::SlotBytes(g.gs);
     g.gs.TimeStep = step;
     if (!SaveGame(g)) return "a save in flight failed";
     if (!LoadGame(g)) return "a save the game wrote in flight did not load";
-    const auto after = SaveBytes(g.gs);
+    const auto after = test::SlotBytes(g.gs);
     for (size_t i = 0; i < after.size(); ++i) {
         if (after[i] == before[i]) continue;
         size_t at = 0;
