@@ -51,6 +51,11 @@ static void BM_FlightPass(benchmark::State& state) {
             qv::CheckDirection(h.game);
         }
         qv::RunLoopPass(h.game);
+        // A fight would leave the bridge: the passes measured would no longer be flight.
+        if (gs.FightLoopOn || !gs.RunLoopOn) {
+            state.SkipWithError("the flight screen was left");
+            break;
+        }
     }
 }
 BENCHMARK(BM_FlightPass);

@@ -18,25 +18,13 @@ constexpr int Boards = 5;
 constexpr int Slots = 10;
 constexpr int LoungeBoard = 1, PirateLoungeBoard = 5;
 
-constexpr int RowX = 250;
-constexpr int RowTop = 70;
-constexpr int RowGap = 14;
-constexpr int RowHeight = 9;
-constexpr int RowRight = 400;
 // In a guild hall the offers stand under the hall's two menu rows.
-constexpr int HallFirstRowTop = 84;
+constexpr int HallMenuRows = 2;
+constexpr int RowX = 250;
 
 // Refusal pages: one line in the page's text column, revealed by line 11.
 constexpr int PageX = 170, PageY = 285;
 constexpr int PageRevealLine = 11;
-
-// The top of slot s's row on board `Guild`, for the section open now.
-int OfferRowTop(const GameState& gs, int Guild, int s) {
-    if (Guild != LoungeBoard) return HallFirstRowTop + RowGap * s;
-    const int newsRow = LoungeNewsRow(gs);
-    const int row = newsRow + s + (AtPirateStation(gs) ? 1 : 0);
-    return RowTop + RowGap * (row - 1);
-}
 
 int BoardOf(const GameState& gs, int Guild) {
     return Guild == LoungeBoard && AtPirateStation(gs) ? PirateLoungeBoard : Guild;
@@ -45,6 +33,11 @@ int BoardOf(const GameState& gs, int Guild) {
 void DrawRefusal(Game& g, std::string_view text) { DrawTermText(g, text, PageX - TermAdvance, PageY, PageRevealLine); }
 
 }  // namespace
+
+int OfferRow(const GameState& gs, int Guild, int s) {
+    if (Guild != LoungeBoard) return HallMenuRows + s;
+    return LoungeNewsRow(gs) + s + (AtPirateStation(gs) ? 1 : 0);
+}
 
 void a_StationMissionRandomize(Game& g) {
     for (int b = 1; b <= Boards; ++b)
@@ -60,11 +53,10 @@ void a_DrawGuildMissions(Game& g, int Guild) {
     for (int s = 1; s <= Slots; ++s) {
         const MissRec& m = gs.MissSpec(gs.MissOffers(board, s));
         if (m.Type == 0) continue;
-        const int top = OfferRowTop(gs, Guild, s);
-        const bool hover = RowX < at.x && at.x < RowRight && top < at.y && at.y < top + RowHeight;
+        const int row = OfferRow(gs, Guild, s);
         // An offer under the mouse takes the font's row 72; the open one, row 64.
-        const int look = gs.StationSubScreen == 99 + s ? ChosenRow : hover ? UnavailableRow : Revealed;
-        DrawTermText(g, m.Name, RowX, top, s, look);
+        const int look = gs.StationSubScreen == 99 + s ? ChosenRow : OnMenuRow(at, row) ? UnavailableRow : Revealed;
+        DrawTermText(g, m.Name, RowX, MenuRowTop(row), s, look);
     }
 }
 

@@ -17,6 +17,8 @@ void a_MissionCheck(Game& g);
 // The offers of board `Guild` (1 the lounge, or 5 at a pirate station; 2..4
 // the exploration, merchant and mercenary guilds) as list rows.
 void a_DrawGuildMissions(Game& g, int Guild);
+// The list row that slot s of board `Guild` stands in.
+int OfferRow(const GameState& gs, int Guild, int s);
 // The page of the offer chosen on the board, and the refusal pages 200..204.
 void a_DrawGuildMissionDesc(Game& g, int Guild);
 void a_DrawMissionUnAvail(Game& g);

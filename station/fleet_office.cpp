@@ -22,19 +22,9 @@ constexpr std::array<std::array<int, 4>, 4> QuadRaces = {{
 }};
 constexpr std::array<std::string_view, 7> RaceNames = {"", "HUMAN", "HAGEL", "LAGEW", "JAYTEES", "MARKEEN", "WOOT-AM"};
 
-constexpr int MenuX = 250;
-constexpr int MenuTop = 70;
-constexpr int MenuGap = 14;
-constexpr int MenuHeight = 9;
-constexpr int MenuRight = 400;
 constexpr int MenuRows = 10;
 constexpr int MenuBands = 15;  // the menu column answers below its five rows too
 constexpr int ListRows = 5;
-
-int MenuTopOf(int i) { return MenuTop + MenuGap * (i - 1); }
-bool OnMenuRow(Point at, int i) {
-    return MenuX < at.x && at.x < MenuRight && MenuTopOf(i) < at.y && at.y < MenuTopOf(i) + MenuHeight;
-}
 
 std::array<std::string_view, MenuRows> MenuTexts(const GameState& gs) {
     return {"PURCHASE TRANSLATOR", gs.LoanActive ? "REPAY LOAN" : "LOAN OFFICE", "REPAY FINES", "STAR CHARTS",
@@ -73,10 +63,8 @@ std::string_view RaceName(int race) {
 
 void a_DrawFedText(Game& g) {
     const auto texts = MenuTexts(g.gs);
-    const Point at = ReadCursor(g);
     for (int i = 1; i <= MenuRows && !texts[static_cast<size_t>(i - 1)].empty(); ++i)
-        DrawTermText(g, texts[static_cast<size_t>(i - 1)], MenuX, MenuTopOf(i), i,
-                     MarkedLook(OnMenuRow(at, i), g.gs.StationSubScreen == i));
+        DrawMenuRow(g, i, texts[static_cast<size_t>(i - 1)], g.gs.StationSubScreen == i, i);
 }
 
 void a_CheckMouseDown5(Game& g) {

@@ -16,11 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr int ListX = 250;
-constexpr int ListTop = 70;
-constexpr int ListGap = 14;
-constexpr int ListHeight = 9;
-constexpr int ListRight = 400;
 constexpr int Places = 10;
 constexpr int Candidates = 9;  // the cards open for list rows 1..9
 constexpr int MissionSlots = 9;
@@ -34,14 +29,7 @@ constexpr int CrewCardState = 20;
 constexpr Point PanelAt{58, 270};
 constexpr int PanelW = 80, PanelH = 100;
 
-int RowTop(int row) { return ListTop + ListGap * (row - 1); }
-bool OnRow(Point at, int row) {
-    return ListX < at.x && at.x < ListRight && RowTop(row) < at.y && at.y < RowTop(row) + ListHeight;
-}
-
-void DrawRow(Game& g, int row, std::string_view text, bool chosen) {
-    DrawTermText(g, text, ListX, RowTop(row), row, MarkedLook(OnRow(ReadCursor(g), row), chosen));
-}
+void DrawRow(Game& g, int row, std::string_view text, bool chosen) { DrawMenuRow(g, row, text, chosen, row); }
 
 bool OfferListOpen(const GameState& gs) {
     return gs.BarState == OfferListState || (gs.BarState >= FirstItemState && gs.BarState <= FirstItemState + 2);
@@ -94,11 +82,11 @@ void DismissFromLounge(Game& g, int post, int docked) {
     PlaySoundEffect(g, SndReport, 1);
 }
 
-bool MissionRowClicked(Game& g, Point at, int newsRow, bool pirates) {
+bool MissionRowClicked(Game& g, Point at, bool pirates) {
     GameState& gs = g.gs;
     const int board = pirates ? PirateLoungeBoard : LoungeBoard;
     for (int s = 1; s <= MissionSlots; ++s) {
-        if (!OnRow(at, newsRow + s + (pirates ? 1 : 0))) continue;
+        if (!OnMenuRow(at, OfferRow(gs, LoungeBoard, s))) continue;
         if (gs.MissSpec(gs.MissOffers(board, s)).Type == 0 || gs.StationSubScreen == 99 + s) continue;
         PlaySoundEffect(g, SndClick, 1);
         gs.StationSubScreen = static_cast<int16_t>(99 + s);
@@ -161,20 +149,20 @@ void a_CheckMouseDown2(Game& g) {
     if (OnSectionExit(at)) return LeaveLounge(g);
 
     for (int i = 1; i < news && i <= Candidates; ++i)
-        if (OnRow(at, i) && gs.BarState != i) Open(g, i);
+        if (OnMenuRow(at, i) && gs.BarState != i) Open(g, i);
 
-    if (OnRow(at, news) && gs.BarState != NewsState) {
+    if (OnMenuRow(at, news) && gs.BarState != NewsState) {
         gs.NewsPic = LoadBitmapIntoDXS(g, "\\gfx\\station\\a_misc\\news.bmp");
         return Open(g, NewsState);
     }
-    if (pirates && OnRow(at, news + 1) && gs.BarState != OfferListState) return Open(g, OfferListState);
+    if (pirates && OnMenuRow(at, news + 1) && gs.BarState != OfferListState) return Open(g, OfferListState);
 
     if (OfferListOpen(gs))
         for (int k = 1; k <= static_cast<int>(PirateItems.size()); ++k)
             if (OnListRow(at, k) && !(gs.*PirateItems[static_cast<size_t>(k - 1)].owned))
                 gs.BarState = static_cast<int16_t>(FirstItemState - 1 + k);
 
-    MissionRowClicked(g, at, news, pirates);
+    MissionRowClicked(g, at, pirates);
 
     if (const int post = CrewRowAt(at)) Open(g, CrewCardState + post);
     if (const int post = DismissalZoneAt(at); post && gs.Officer(post).PersonId != 0) DismissFromLounge(g, post, p);

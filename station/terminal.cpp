@@ -103,10 +103,21 @@ void a_DrawLogonText(Game& g) {
 }
 
 namespace {
+constexpr int MenuX = 250, MenuTop = 70, MenuGap = 14, MenuHeight = 9, MenuRight = 400;
 constexpr int PageTextX = 170, ListX = 430, PageTop = 270, PageLineGap = 15;
 constexpr int ActionRight = 555, ActionTop = 373;
 constexpr int ConfirmX = 570, ConfirmY = 367, ConfirmSize = 21;
 }  // namespace
+
+int MenuRowTop(int i) { return MenuTop + MenuGap * (i - 1); }
+
+bool OnMenuRow(Point at, int i) {
+    return MenuX < at.x && at.x < MenuRight && MenuRowTop(i) < at.y && at.y < MenuRowTop(i) + MenuHeight;
+}
+
+void DrawMenuRow(Game& g, int i, std::string_view text, bool chosen, int revealLine) {
+    DrawTermText(g, text, MenuX, MenuRowTop(i), revealLine, MarkedLook(OnMenuRow(ReadCursor(g), i), chosen));
+}
 
 void DrawPageLine(Game& g, int i, std::string_view text, int revealLine) {
     DrawTermText(g, text, PageTextX, PageTop + PageLineGap * i, revealLine);

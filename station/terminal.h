@@ -59,6 +59,15 @@ bool OnTermNo(Point at);
 bool OnTermYes(Point at);
 bool OnTermContinue(Point at);
 
+// The list at the top left of the lounge, the fleet office and the guild
+// halls: row i (from 1) at top y 70 + 14(i - 1), letters from x 256, under
+// the mouse between x 250 and 400 and within the row's nine lines.
+int MenuRowTop(int i);
+bool OnMenuRow(Point at, int i);
+// Draws list row i, revealed by line `revealLine`, in the hover look under
+// the mouse and in the chosen look while chosen.
+void DrawMenuRow(Game& g, int i, std::string_view text, bool chosen, int revealLine);
+
 // The pages of the lounge, the fleet office and the guild halls share one
 // layout: a text column (line i at top y 270 + 15i, letters from x 176), a
 // list column beside it (row i at the same height, letters from x 436,

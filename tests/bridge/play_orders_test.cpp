@@ -5,6 +5,7 @@
 
 #include "bridge/orders.h"
 #include "tests/bridge/bridge_fixture.h"
+#include "tests/game/game_dir.h"
 #include "tests/harness/scenes.h"
 #include "world/catalogue.h"
 #include "world/nearby.h"
@@ -21,7 +22,7 @@ struct PlayedBridge {
     GameState& gs = h.gs();
 
     // A new game in flight, at the start planet with the orbit question up.
-    PlayedBridge() {
+    explicit PlayedBridge(std::string gameDir = QV_GAME_DIR) : h(std::move(gameDir)) {
         NewGameInFlightWithShip(h);
         h.Pass(1);
     }
@@ -148,6 +149,32 @@ TEST(PlayOrders, TheShipScannerIdentifiesAShipInRange) {
     EXPECT_EQ(gs.ButtState(2, 4), 0);
 }
 
+TEST(PlayOrders, TheScienceOfficerSavesTheGameOutsideOrbit) {
+    TempGameDir dir("bridge_save");
+    PlayedBridge p(dir.str());
+    GameState& gs = p.gs;
+    p.ClickPortrait(5);
+    const Point save = ButtonCentre(gs, 5, 6);
+    // At the planet, the orbit question up: not in orbit, so it saves.
+    p.ClickAt(save);
+    EXPECT_EQ(gs.ConsoleLine(2), "GAME POSITION SAVED!");
+    EXPECT_TRUE(std::filesystem::exists(dir.save() / "general.sav"));
+    p.ClickAt(Continue);
+
+    // In orbit the button is disabled and a press only buzzes.
+    std::filesystem::remove_all(dir.save());
+    p.ClickAt(NoButton);
+    p.ClickPortrait(1);
+    p.ClickButton(1, 5, DoorCycle + 2);
+    ASSERT_EQ(gs.ScreenMode, 3);
+    p.ClickPortrait(5);
+    EXPECT_EQ(gs.ButtState(5, 6), 2);
+    p.h.ClearCalls();
+    p.ClickAt(save);
+    EXPECT_FALSE(std::filesystem::exists(dir.save() / "general.sav"));
+    EXPECT_EQ(p.h.SoundsPlayed().back(), (std::pair<int, int>{1, 1}));
+}
+
 TEST(PlayOrders, AButtonDisabledForAMissingPartComesBackWhenItIsFitted) {
     Harness h;
     h.Boot();
@@ -157,6 +184,7 @@ TEST(PlayOrders, AButtonDisabledForAMissingPartComesBackWhenItIsFitted) {
     gs.ShipEvent(EvStationVisit).Active = false;
     gs.ScreenMode = 0;
     FitShip(h.game, 1, 2, {{CompPowerPlant, 1}, {CompDrive, 1}, {CompScanner, 1}});
+    HireCrew(h.game);  // a ship without crew is lost in its first flight pass
     h.Pass(2);
     EXPECT_TRUE(gs.MissingComputer);
     EXPECT_EQ(gs.ButtState(1, 2), 2);  // ENGAGE AUTOPILOT
@@ -182,6 +210,44 @@ TEST(PlayOrders, AButtonDisabledForAMissingPartComesBackWhenItIsFitted) {
     const Point autopilot = ButtonCentre(gs, 1, 2);
     h.Click(autopilot.x, autopilot.y);
     EXPECT_EQ(gs.ButtState(1, 2), 1);
+}
+
+TEST(PlayOrders, AScannerFittedAtTheStationBringsItsButtonsBack) {
+    Harness h;
+    h.Boot();
+    h.Pass(1);
+    NewGameFromMenu(h);
+    GameState& gs = h.gs();
+    gs.ShipEvent(EvStationVisit).Active = false;
+    gs.ScreenMode = 0;
+    FitShip(h.game, 1, 2, {{CompPowerPlant, 1}, {CompDrive, 1}, {CompComputer, 1}});
+    gs.Officer(1).PersonId = 1;  // a navigator, so that the station lets the ship go
+    gs.Officer(1).Health = 90.0;
+    h.Pass(2);
+    EXPECT_TRUE(gs.MissingSensor);
+    EXPECT_EQ(gs.ButtState(2, 4), 2);  // SHIP SCANNER
+
+    // Docked, the dealer fits a scanner; leaving the station sets the
+    // bridge afresh and the scanner's buttons are there again.
+    gs.ShipEvent(EvStationVisit).Active = true;
+    gs.QuestionOn = false;
+    h.Pass(1);
+    ASSERT_TRUE(gs.StationLoopOn);
+    gs.HardpointComp(4, 1) = CompScanner;
+    gs.HardpointComp(4, 2) = 1;
+    h.Click(150, 420, 1, 3);  // the lobby's exit
+    ASSERT_TRUE(gs.RunLoopOn);
+    EXPECT_FALSE(gs.MissingSensor);
+    for (auto [post, b] : {std::pair{2, 4}, std::pair{4, 2}, std::pair{5, 1}}) EXPECT_EQ(gs.ButtState(post, b), 0);
+    // And the scanner works: a ship alongside is identified.
+    h.Click(gs.OfficerFaceX(2) + 40, gs.OfficerFaceY(2) + 50);
+    gs.OShipX(1) = gs.ShipX.value_or(0) + 30;
+    gs.OShipY(1) = gs.ShipY;
+    gs.OShipScanned(1) = false;
+    const Point scanner = ButtonCentre(gs, 2, 4);
+    h.Click(scanner.x, scanner.y);
+    EXPECT_TRUE(gs.OShipScanned(1));
+    EXPECT_EQ(gs.ButtState(2, 4), 0);
 }
 
 }  // namespace

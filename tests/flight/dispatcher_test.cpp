@@ -89,6 +89,15 @@ TEST(Dispatcher, ACombatClickOnAShipStartsTheFight) {
     EXPECT_EQ(gs.OppShip, 1);
     EXPECT_TRUE(gs.FightLoopOn);
     EXPECT_TRUE(gs.RunLoopOn) << "flight waits below the fight";
+    EXPECT_EQ(gs.StarPic1, nullptr) << "the bridge's pictures make room for the fight's";
+
+    // Back from the fight, the bridge has every picture once again.
+    b.h.Pass(1);
+    ASSERT_FALSE(gs.FightLoopOn);
+    EXPECT_NE(gs.StarPic1, nullptr);
+    EXPECT_NE(gs.SmallFontPic, nullptr);
+    EXPECT_NE(gs.ShipPic(0), nullptr);
+    EXPECT_EQ(gs.LoadMode, 0);
 }
 
 TEST(Dispatcher, AHandOverWaitsForThePageAndTheEncounterGoesFirst) {

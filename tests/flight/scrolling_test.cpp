@@ -85,7 +85,7 @@ TEST(Scrolling, RightButtonDragsTheViewByHalfTheMouseMove) {
 
 TEST(Scrolling, RightClickOutsideTheMapOrWithAPromptUpDoesNotDrag) {
     Bridge b;
-    b.h.Click(600, 300, 2);
+    b.h.Click(300, 10, 2);  // above the map
     EXPECT_FALSE(b.gs.DragView);
     PostPage(b.gs, 1, "", "A PAGE", "");
     b.h.Click(400, 150, 2);

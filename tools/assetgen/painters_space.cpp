@@ -71,7 +71,9 @@ void Cloud(View& v, Rng& rng, Rgb c, int lumps, double scale, double strength) {
                 const double dx = (x - l.x) / l.r, dy = (y - l.y) / l.r;
                 d += l.w * std::exp(-(dx * dx + dy * dy));
             }
-            d *= strength;
+            // Thinning out towards the picture's edges, so no straight cut shows.
+            const double edge = std::min({x, y, v.Width() - 1 - x, v.Height() - 1 - y}) / 60.0;
+            d *= strength * std::min(1.0, edge);
             if (d < 0.12) continue;
             v.Plot(x, y, Shade(c, std::min(1.0, d)));
         }
@@ -96,11 +98,26 @@ void PaintStars(Canvas& canvas, const Paint& p) {
     }
 }
 
+// The far sky behind the map: faint stars and a few small distant
+// galaxies on black, which stays see-through, since the nebulas and
+// asteroid fields drawn before the backdrop show only where it is black.
 void PaintBackdrop(Canvas& canvas, const Paint& p) {
     View v(canvas);
     Rng rng(p.seed);
-    Cloud(v, rng, p.asset.colour, 9, 140, 0.5);
-    for (int i = 0; i < 1500; ++i) v.Plot(rng.Below(v.Width()), rng.Below(v.Height()), Lit({200, 200, 220}, rng.Unit()));
+    for (int i = 0; i < 1500; ++i) v.Plot(rng.Below(v.Width()), rng.Below(v.Height()), Lit({200, 200, 220}, 0.2 + 0.5 * rng.Unit()));
+    for (int g = 0; g < 14; ++g) {
+        const double cx = v.Width() * rng.Unit(), cy = v.Height() * rng.Unit();
+        const double r = 10 + 22 * rng.Unit(), tilt = kTau * rng.Unit(), flat = 0.3 + 0.5 * rng.Unit();
+        const Rgb c = Mix(p.asset.colour, {200, 190, 160}, rng.Unit());
+        for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
+            for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x) {
+                const double dx = x - cx, dy = y - cy;
+                const double u = (dx * std::cos(tilt) + dy * std::sin(tilt)) / r;
+                const double w = (-dx * std::sin(tilt) + dy * std::cos(tilt)) / (r * flat);
+                const double d = u * u + w * w;
+                if (d < 1) v.Plot(x, y, Lit(c, 0.15 + 0.55 * (1 - d) * (1 - d)));
+            }
+    }
 }
 
 void PaintGrid(Canvas& canvas, const Paint& p) {

@@ -161,7 +161,7 @@ void PaintStationSection(Canvas& canvas, const Paint& p) {
     } else {
         Well(v, p.text, {12, 60, 616, 350}, c);
     }
-    Well(v, p.text, {30, 430, 74, 24}, c, "CREDITS");
+    Well(v, p.text, {12, 430, 92, 24}, c, "CREDITS");
     RaisedButton(v, p.text, {506, 425, 107, 32}, {150, 70, 60}, "EXIT");
 }
 
