@@ -114,6 +114,10 @@ void ForgetEarlierGame(GameState& gs) {
     Clear(gs.OShipTipGiven);
     Clear(gs.OShipTechHelped);
     Clear(gs.OShipScanned);
+    Clear(gs.PlanLandings);
+    gs.GeneratorHeat = 0;
+    gs.OverheatWarned = false;
+    gs.VirusAboard = false;
     Clear(gs.OShipTradeOffer);
     Clear(gs.OShipUnused);
 

@@ -136,6 +136,9 @@ bool LoadGame(Game& g) {
     // one: no encounter of the old game fires, the clock runs, and with
     // the viewer back on space the clock step is the one of open space.
     gs.ShipEvent(EvEncounter).Active = false;
+    gs.GeneratorHeat = 0;
+    gs.OverheatWarned = false;
+    gs.VirusAboard = false;
     gs.Timer1Enabled = true;
     gs.TimeStep = 0.1;
     return true;

@@ -50,6 +50,15 @@ struct ShipFields {
     VarNum Experience;
     bool LoanMonthFlag = false;  // month guard of the loan countdown
 
+    // Not saved. The generators' common heat, 0..200 %, and whether the
+    // warning at 150 has been given since the heat was last 100 or less.
+    double GeneratorHeat = 0;
+    bool OverheatWarned = false;
+    // Not saved. The day of the month the news last moved on (0 before the
+    // first), and a virus aboard that spreads on the next even day.
+    int16_t NewsDay = 0;
+    bool VirusAboard = false;
+
     // Carry nothing; kept in the save files in their places.
     int16_t ShipReserved1 = 0;
     std::string ShipReserved2;

@@ -184,6 +184,7 @@ TEST(PlayOrders, AButtonDisabledForAMissingPartComesBackWhenItIsFitted) {
     gs.ShipEvent(EvStationVisit).Active = false;
     gs.ScreenMode = 0;
     FitShip(h.game, 1, 2, {{CompPowerPlant, 1}, {CompDrive, 1}, {CompScanner, 1}});
+    HireCrew(h.game);  // a ship without crew is lost in its first flight pass
     h.Pass(2);
     EXPECT_TRUE(gs.MissingComputer);
     EXPECT_EQ(gs.ButtState(1, 2), 2);  // ENGAGE AUTOPILOT

@@ -19,12 +19,14 @@ constexpr Point MenuNewGame = MenuNewGamePoint;
 constexpr Point MenuResume{320, 210};
 constexpr Point MenuLoad{320, 270};
 
-// The new game as a departure leaves it: in flight, a game running.
+// The new game as a departure leaves it: in flight, a game running, with a
+// crew (a ship without one is lost in its first flight pass).
 inline void NewGameInFlight(Harness& h) {
     h.Boot();
     h.Pass(1);
     NewGameFromMenu(h);
     h.gs().ShipEvent(12).Active = false;
+    HireCrew(h.game);
     h.Pass(1);
 }
 

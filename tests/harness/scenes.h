@@ -1,6 +1,7 @@
 #pragma once
 // Starting points for tests that play a screen: a new game through the
 // menu, a ship fitted as the dealer would leave it, and flight with it.
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -69,8 +70,24 @@ inline void FitShip(Game& g, int race = 1, int cls = 2,
     gs.EnergySpare = gs.EnergySpare.value_or(0) - 2 * EnergyNeed(gs, CompDrive, 5) - EnergyNeed(gs, CompScanner, 5) - 100;
 }
 
+// Puts in each post 1..6 the first person of the roster who fills it, as a
+// hire leaves him (health 90, nothing owed), and fills the medical pool from
+// the medical officer's skill as a hire does. A ship without crew is lost in
+// its first flight pass.
+inline void HireCrew(Game& g) {
+    GameState& gs = g.gs;
+    for (int post = 1; post <= 6; ++post) {
+        int id = 1;
+        while (id < 144 && gs.Person(id).Role != post) ++id;
+        gs.Officer(post).PersonId = static_cast<int16_t>(id);
+        gs.Officer(post).Health = 90.0;
+        gs.Officer(post).UnpaidMonths = 0;
+    }
+    gs.MedicalPool = static_cast<int16_t>(std::rint(600 / 1.1 * gs.Person(gs.Officer(4).PersonId).Skill / 5));
+}
+
 // A new game taken past its first docking: in flight in open space at the
-// start planet, with a fitted ship. Runs one flight pass.
+// start planet, with a fitted ship and a full crew. Runs one flight pass.
 inline void NewGameInFlightWithShip(Harness& h) {
     h.Boot();
     h.Pass(1);
@@ -80,6 +97,7 @@ inline void NewGameInFlightWithShip(Harness& h) {
     gs.ScreenMode = 0;
     gs.TimeStep = 0.1;
     FitShip(h.game);
+    HireCrew(h.game);
     h.Pass(1);
 }
 

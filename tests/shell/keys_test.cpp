@@ -8,9 +8,12 @@
 namespace qv::test {
 namespace {
 
-// A booted game with the flight screen running below the menu.
+// A booted game with the flight screen running below the menu, and someone
+// aboard (a ship without crew is lost in its first flight pass).
 struct InFlight : ShellGame {
     InFlight() {
+        gs().Officer(1).PersonId = 1;
+        gs().Officer(1).Health = 90.0;
         gs().NoGameRunning = false;
         gs().RunLoopOn = true;
         gs().MainMenuOn = false;

@@ -169,8 +169,8 @@ constexpr Asset kCatalogue[] = {
     Pics("gfx/misc/a_j_#.bmp", 1, 4, 6, 6, Look::Arrow, "ARROW #", kAmber),
     Pic("gfx/misc/a_e_1.bmp", 3, 2, Look::EnergyMark, "100%", kWhite),
     Pic("gfx/misc/a_e_2.bmp", 3, 2, Look::EnergyMark, "ALLOT", {255, 230, 60}),
-    Pic("gfx/misc/maint_slider.bmp", 105, 4, Look::Bar, "FILL", kAmber),
-    Pic("gfx/misc/maint_slider2.bmp", 105, 4, Look::Bar, "EMPTY", {70, 70, 80}, 1),
+    Pic("gfx/misc/maint_slider.bmp", 105, 4, Look::Slider, "FILL", kAmber),
+    Pic("gfx/misc/maint_slider2.bmp", 105, 4, Look::Slider, "EMPTY", {70, 70, 80}, 1),
     Pic("gfx/misc/upgrade.bmp", 60, 7, Look::UpgradeCells, "UPGRADE", kGreen),
     Sheet("gfx/misc/hero_pod.bmp", 480, 20, 20, 20, 24, Look::PodMarker, "TARGET", {255, 120, 220}),
 

@@ -17,7 +17,7 @@ enum class Kind { Picture, Sound, Music, Clip };
 // How a picture is painted; each has a painter in painters_*.cpp.
 enum class Look {
     // Opaque pictures, drawn without the colour key or meant to be seen whole.
-    Screen, MenuTitle, MenuButton, ProgressBar, Bridge, Panel, Plate, Bar, Doors, Noise,
+    Screen, MenuTitle, MenuButton, ProgressBar, Bridge, Panel, Plate, Bar, Slider, Doors, Noise,
     ButtonStrip, BlankStrip, Portrait, SmallFace,
     // Keyed pictures: shapes on pure black, which is transparent.
     NoiseBand, Stars, Backdrop, Grid, Nebula, Asteroids, Planet, Station, Blip, BlipFade, Starlane,

@@ -19,6 +19,7 @@ constexpr LookPainter kPainters[] = {
     {Look::MenuButton, PaintMenuButton},   {Look::ProgressBar, PaintProgressBar},
     {Look::Bridge, PaintBridge},           {Look::Panel, PaintPanel},
     {Look::Plate, PaintPlate},             {Look::Bar, PaintBar},
+    {Look::Slider, PaintSlider},
     {Look::Doors, PaintDoors},             {Look::Noise, PaintNoise},
     {Look::ButtonStrip, PaintButtonStrip}, {Look::BlankStrip, PaintBlankStrip},
     {Look::Portrait, PaintPortrait},       {Look::SmallFace, PaintSmallFace},

@@ -53,6 +53,7 @@ void PaintBridge(Canvas&, const Paint&);
 void PaintPanel(Canvas&, const Paint&);
 void PaintPlate(Canvas&, const Paint&);
 void PaintBar(Canvas&, const Paint&);
+void PaintSlider(Canvas&, const Paint&);
 void PaintDoors(Canvas&, const Paint&);
 void PaintNoise(Canvas&, const Paint&);
 void PaintNoiseBand(Canvas&, const Paint&);

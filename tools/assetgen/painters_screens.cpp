@@ -120,7 +120,21 @@ void PaintPanel(Canvas& canvas, const Paint& p) {
     const Rgb c = p.asset.colour;
     v.Gradient(0, 0, v.Width(), v.Height(), Opaque(Mix(c, kWhite, 0.1)), Opaque(Shade(c, 0.7)));
     v.FrameRect(0, 0, v.Width(), v.Height(), 2, Opaque(Mix(c, kWhite, 0.4)));
-    p.text.DrawCentred(v, v.Width() / 2, v.Height() - 8, p.label, 9, Opaque(Mix(c, kWhite, 0.5)), true);
+    // No caption: the panels write their lines over the whole square.
+}
+
+void PaintSlider(Canvas& canvas, const Paint& p) {
+    // The side panels' bars lie under the lower rows of their text, so they
+    // stay dark enough for the light glyphs to read over them.
+    View v(canvas);
+    const Rgb c = Opaque(p.asset.colour);
+    if (p.asset.variant == 1) {
+        v.Fill(Opaque(Shade(c, 0.45)));
+        v.FillRect(0, v.Height() - 1, v.Width(), 1, c);
+    } else {
+        v.Gradient(0, 0, v.Width(), v.Height(), Opaque(Shade(c, 0.55)), Opaque(Shade(c, 0.8)));
+        v.FillRect(0, v.Height() - 1, v.Width(), 1, c);
+    }
 }
 
 void PaintPlate(Canvas& canvas, const Paint& p) {
