@@ -48,14 +48,12 @@ struct Trade {
     int16_t& hold;   // C: units aboard
     int16_t& stock;  // S: units at the station
     double P;        // what the station pays a unit
-    int row;
 
     GameState& gs() { return g.gs; }
     double Cash() { return gs().Cash.value_or(0); }
 
     void Completed() { PlaySoundEffect(g, SndClick, 1); }
     void Refused(const int (&sound)[2]) { PlaySoundEffect(g, sound[0], sound[1]); }
-
 
     // Moves n units from the station into the hold for `charge` credits.
     void Take(int n, double charge) {
@@ -111,6 +109,8 @@ struct Trade {
             n = std::min(S, affordable), charge = n * shown;  // what is left at the station
         } else if (S >= 10 && F >= 10) {
             n = std::min(10, affordable), charge = n * shown;  // what the cash pays for
+            // Not even one unit: the exchange clicks as for a trade, and nothing moves.
+            if (n == 0 && cash >= 0) return Completed();
         } else if (S >= 10 && F > 0 && F < 10 && tenAffordable) {
             n = F, charge = F * P + 1;  // the hold's last room
         }
@@ -136,7 +136,7 @@ void a_CheckMouseDown3(Game& g) {
             PlaySoundEffect(g, SndNegative, 1);
         return;
     }
-    Trade t{g, gs.*CargoHold[static_cast<size_t>(k - 1)], gs.StationStock(p).Of(k), gs.StationPrice(p).Of(k), k};
+    Trade t{g, gs.*CargoHold[static_cast<size_t>(k - 1)], gs.StationStock(p).Of(k), gs.StationPrice(p).Of(k)};
     const SellRefusal& refusal = SellRefusals[static_cast<size_t>(k - 1)];
     if (SellTen.Has(at.x)) t.Sell(10, refusal.sellTen);
     else if (SellOne.Has(at.x)) t.Sell(1, refusal.sellOne);

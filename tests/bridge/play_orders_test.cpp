@@ -250,5 +250,55 @@ TEST(PlayOrders, AScannerFittedAtTheStationBringsItsButtonsBack) {
     EXPECT_EQ(gs.ButtState(2, 4), 0);
 }
 
+TEST(PlayOrders, DebrisTractoredAboardBecomesASpareComponent) {
+    PlayedBridge p;
+    GameState& gs = p.gs;
+    p.OutInSpace();
+    gs.DebrisX(3) = 2490;
+    gs.DebrisY(3) = 4300;
+    gs.DebrisActive(3) = true;
+    gs.DebrisVirus(3) = false;
+    ASSERT_EQ(gs.Unfitted(1, 1), 0);
+    p.ClickPortrait(1);
+    p.ClickButton(1, 8);  // TRACTOR BEAM
+    EXPECT_EQ(gs.ConsoleLine(2), "DEBRIS HAS BEEN SUCCESSFULY TRACTORED ABOARD.");
+    EXPECT_NE(gs.Unfitted(1, 1), 0);
+    EXPECT_FALSE(gs.DebrisActive(3));
+    // The piece is gone: a second pull brings nothing more.
+    p.ClickAt(Continue);
+    p.ClickButton(1, 8);
+    EXPECT_EQ(gs.ConsoleLine(2), "WE MUST CLOSE ON OBJECT IN ORDER TO USE TRACTOR BEAM.");
+    EXPECT_EQ(gs.Unfitted(2, 1), 0);
+}
+
+// The treatment panel shows its quarantine and cure buttons only to a
+// medical officer skilled enough; where a button is not shown, a click
+// does nothing.
+TEST(PlayOrders, HiddenTreatmentButtonsDoNothing) {
+    const struct {
+        int16_t skill;
+        bool quarantined, cured;
+    } cases[] = {{1, false, false}, {2, true, false}, {3, true, false}, {4, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skill);
+        PlayedBridge p;
+        GameState& gs = p.gs;
+        p.ClickAt(NoButton);
+        for (int post : {2, 4}) {
+            gs.Officer(post).PersonId = static_cast<int16_t>(10 + post);
+            gs.Officer(post).Health = 90.0;
+        }
+        gs.Person(14).Skill = c.skill;  // the medical officer
+        gs.Officer(2).Infected = true;
+        p.ClickPortrait(4);
+        p.ClickButton(4, 4);  // MEDICAL TREATMENT
+        ASSERT_EQ(gs.ButtState(4, 4), 1);
+        p.ClickAt({400, 323});  // the quarantine button of post 2
+        EXPECT_EQ(gs.Officer(2).Quarantined, c.quarantined);
+        p.ClickAt({470, 323});  // its cure button
+        EXPECT_EQ(gs.Officer(2).Infected, !c.cured);
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

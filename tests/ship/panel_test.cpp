@@ -201,6 +201,25 @@ TEST_F(Panels, SoftwareSpecialItemsAndGuildsListWhatIsOwned) {
     EXPECT_EQ(ReadPanel(Screen(), gs(), 470, 308, 6), "MEMBER");
 }
 
+TEST_F(Panels, TheResearchListMarksEachComponentsState) {
+    SetSkill(PostSci, 4);
+    gs().HardpointUpgrade(1).Researching = true;
+    gs().HardpointUpgrade(1).Progress = 20.0;
+    gs().HardpointUpgrade(6).Upgraded = true;
+    h.platform.MoveMouse(500, 332);  // over the weapon's button
+    ClearScreen();
+    DrawResearchList(g());
+    const Picture* cells = gs().UpgradePic.get();
+    const auto cell = [&](int i, int left) { return ShowsPicture(Screen(), cells, left, 0, 15, 7, 493, 288 + 8 * i); };
+    EXPECT_EQ(ReadPanel(Screen(), gs(), 391, 296, 7, 1), "D-12 RA");  // being researched
+    EXPECT_TRUE(cell(1, 0));
+    EXPECT_EQ(ReadPanel(Screen(), gs(), 391, 312, 6, 2), "APG-12");  // scanners cannot be
+    EXPECT_TRUE(cell(3, 30));
+    EXPECT_TRUE(cell(5, 15));  // under the cursor
+    EXPECT_TRUE(cell(6, 45));  // upgraded
+    EXPECT_EQ(ReadPanel(Screen(), gs(), 386, 395, 20), "SCI SKILL: VERY GOOD");
+}
+
 TEST_F(Panels, ToolIconsLightForTheSwitchesAndUnderTheCursor) {
     gs().GridOn = true;
     gs().SensorRangeOn = false;

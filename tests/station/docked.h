@@ -43,7 +43,8 @@ struct Docked {
     Harness h;
     GameState& gs;
 
-    explicit Docked(int planet = HomeStation, uint64_t seed = 12345) : h(QV_GAME_DIR, seed), gs(h.gs()) {
+    explicit Docked(int planet = HomeStation, std::string gameDir = QV_GAME_DIR, uint64_t seed = 12345)
+        : h(std::move(gameDir), seed), gs(h.gs()) {
         h.Boot();
         MakeQuadrant();
         DockAt(planet);

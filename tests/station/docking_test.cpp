@@ -6,6 +6,7 @@
 #include "station/arrival.h"
 #include "station/station_loop.h"
 #include "station/terminal.h"
+#include "tests/harness/content_fixture.h"
 #include "tests/station/docked.h"
 
 namespace qv::test {
@@ -41,6 +42,17 @@ TEST(Docking, StopsTheClockTypesTheDockingTextAndOpensTheLobby) {
     d.h.Pass(120);
     EXPECT_EQ(gs.GameHours.value_or(0), hours);
     EXPECT_TRUE(gs.StationLoopOn);
+}
+
+TEST(Docking, TheStationSetLoadsBehindTheDockingPictureWithItsBarFull) {
+    TempGameDir dir;
+    WriteShellContent(dir);
+    Docked d(HomeStation, dir.path());
+    // The last frame shown is the loading screen after the 21st load.
+    EXPECT_EQ(d.gs.LoadCount, 21);
+    EXPECT_EQ(d.h.PixelShown(320, 100), fixture::DockingScreen.Pixel());
+    EXPECT_EQ(d.h.PixelShown(10 + 609, 420), fixture::Bar.Pixel());
+    EXPECT_EQ(d.h.PixelShown(10 + 612, 420), fixture::DockingScreen.Pixel());
 }
 
 TEST(Docking, ThePictureUnderTheTerminalIsTheLobbyOfTheQuadrant) {

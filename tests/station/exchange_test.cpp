@@ -97,6 +97,13 @@ TEST(Exchange, RefusalsTellWhatIsMissing) {
     const std::vector<std::pair<int, int>> expected = {{8, 2}, {8, 7}, {4, 1}, {4, 1}};
     EXPECT_EQ(e.Sounds(), expected);
     EXPECT_EQ(e.Cash(), 50000);
+    // Ten asked for with money for not one: a click, and nothing moves.
+    e.Stock().Food = 25;
+    e.gs.Cash = 5.0;
+    e.h.ClearCalls();
+    e.Trade(BuyTenX);
+    EXPECT_EQ(e.Sounds(), (std::vector<std::pair<int, int>>{{SndClick, 1}}));
+    EXPECT_EQ(e.gs.CargoFood, 0);
 }
 
 struct TenCase {
@@ -114,6 +121,7 @@ TEST(Exchange, BuyingTenNeverTakesMoreThanItChargesFor) {
         {"money for nine of the price shown", 25, 40, 10, 100, 9, 99},
         {"a short cash and a short stock: what the cash pays for", 9, 40, 1, 12, 6, 12},
         {"the hold's last four, at the price and a credit", 25, 4, 20, 50000, 4, 81},
+        {"money for not even one: nothing moves", 25, 40, 10, 5, 0, 0},
         {"too little stock and room", 5, 4, 20, 50000, 0, 0},
         {"a cash below zero buys nothing", 25, 40, 20, -5, 0, 0},
         {"a price of zero and a cash short of the one credit", 25, 40, 0, 0.5, 0, 0},
