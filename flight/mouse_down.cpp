@@ -145,8 +145,8 @@ void CheckMouseDown(Game& g, int button) {
             if (left()) return;
         }
         if (ModeOn(gs, 2, 1) && InInnerMap(at.x, at.y)) HailClick(g, at);
-        CheckShipPanels(g);
     }
+    CheckShipPanels(g, button);
     CheckUnfitted(g);
     CheckFace(g);
     if (left()) return;

@@ -244,6 +244,9 @@ void RunLoopPass(Game& g) {
     OfferOrbit(g);
     HoldCursorAtConsole(g);
     if (gs.QuestionOn || gs.PagePending || gs.ConsoleTimer >= 0) DrawText(g);
+    // A severe injury or a malfunction aboard, reported from the next pass.
+    if (gs.ShipEvent(EvInjury).Active) HandleShipEvent7(g);
+    if (gs.ShipEvent(EvMalfunction).Active) HandleShipEvent8(g);
     // A docking whose page was dismissed during this pass.
     if (StationHandOver(g, false)) return;
     DrawMainViewer(g);

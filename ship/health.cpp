@@ -17,7 +17,6 @@ constexpr double FullHealth = 100;
 constexpr double NominalLifeSupport = 100;
 constexpr double ExtraLoss = 0.02;  // while record 4 is set
 constexpr double VirusLoss = 0.05;
-constexpr int ExtraLossRecord = 4, InjuryRecord = 7, GameLost = 13;
 constexpr int QuarantineSkill = 1, CureSkill = 3;  // the medical officer needs more than these
 
 // Roles as the injury report names them; the medical officer is never hurt there.
@@ -54,7 +53,7 @@ bool HealthStep(Game& g, int post) {
     const double before = Health(gs, post);
     double health = before;
     if (lifeSupport < NominalLifeSupport && health > 0 && occupied) health -= (NominalLifeSupport - lifeSupport) / 50;
-    if (gs.ShipEvent(ExtraLossRecord).Active && health > 0 && occupied) health -= ExtraLoss;
+    if (gs.ShipEvent(EvCrewWeakened).Active && health > 0 && occupied) health -= ExtraLoss;
     if (o.Infected && !o.Quarantined && health > 0) health -= VirusLoss;
     const double treatment = gs.OfficerTreatment(post).value_or(0);
     if (health != FullHealth && health > 0 && lifeSupport >= NominalLifeSupport && treatment > 0 && occupied &&
@@ -89,7 +88,7 @@ void UpdateHealth(Game& g) {
         for (int p = 1; p <= PostCount; ++p)
             if (HealthStep(g, p)) break;  // a death waits for the player: later posts come next pass
     if (CrewGone(gs)) {
-        gs.ShipEvent(GameLost).Active = true;
+        gs.ShipEvent(EvGameLost).Active = true;
         EventHandler(g);
     }
 }
@@ -107,7 +106,7 @@ void HandleShipEvent7(Game& g) {
     PlaySoundEffect(g, SndNegative, 2);
     PostPage(gs, PostMed, std::string("CAPTAIN! OUR ") + RoleWord[k] + PostName(gs, k), "HAS BEEN INJURED SEVERELY!",
              "");
-    gs.ShipEvent(InjuryRecord).Active = false;
+    gs.ShipEvent(EvInjury).Active = false;
 }
 
 void AllotTreatment(Game& g, int post, int x) {

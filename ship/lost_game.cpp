@@ -7,14 +7,13 @@
 namespace qv {
 
 namespace {
-constexpr int GameLost = 13;
 constexpr int DeathPicture = 8;
 constexpr int MenuMusic = 2;
 }  // namespace
 
 void EventHandler(Game& g) {
     GameState& gs = g.gs;
-    if (!gs.ShipEvent(GameLost).Active) return;
+    if (!gs.ShipEvent(EvGameLost).Active) return;
     gs.Timer2Enabled = false;
     DrawSingle(g, DeathPicture);
     PlayTrack(g, MenuMusic);

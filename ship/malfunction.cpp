@@ -12,7 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr int MalfunctionRecord = 8;
 constexpr int Draws = 300;
 constexpr double DamageableAbove = 20;  // condition points
 constexpr double WornOutBelow = 2;
@@ -30,7 +29,7 @@ std::string Description(const GameState& gs, int i) {
 void Report(Game& g, std::string l1, std::string l2, std::string l3) {
     PlaySoundEffect(g, SndNegative, 2);
     PostPage(g.gs, PostMed, std::move(l1), std::move(l2), std::move(l3));
-    g.gs.ShipEvent(MalfunctionRecord).Active = false;
+    g.gs.ShipEvent(EvMalfunction).Active = false;
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ void UpdateRepair(Game& g);
 void UpdateEnergy(Game& g);
 void UpdateUpgrade(Game& g);
 void CheckPowerOverload(Game& g);
+// The hand-over records of the ship: while record 4 is on the crew weakens,
+// records 7 and 8 are an injury and a malfunction waiting for their handler.
+enum ShipRecord : int { EvCrewWeakened = 4, EvInjury = 7, EvMalfunction = 8 };
 // The handlers of hand-over records 7 (severe injury) and 8 (malfunction).
 void HandleShipEvent7(Game& g);
 void HandleShipEvent8(Game& g);
@@ -48,8 +51,10 @@ void AddDebris(Game& g);
 
 // Panel clicks: the research list, the click zones of the cargo,
 // maintenance, power, medical and treatment panels, and the spares' arrows.
+// `button` is the mouse button of the click (2 the right one, which the
+// cargo hold and the maintenance bars ignore).
 void CheckResearchMouseDown(Game& g);
-void CheckShipPanels(Game& g);
+void CheckShipPanels(Game& g, int button = 1);
 void CheckUnfitted(Game& g);
 
 }  // namespace qv

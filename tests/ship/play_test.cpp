@@ -109,6 +109,44 @@ TEST_F(Play, AnInfectedOfficerWeakensUntilCuredAndTreated) {
     EXPECT_EQ(gs().ConsoleLine(2), "CREWMAN " + gs().Person(gs().Officer(3).PersonId).Name + " WAS SUCCESSFULLY CURED!");
 }
 
+TEST_F(Play, AnInjuryOrAMalfunctionAboardIsReportedOnTheNextPass) {
+    struct Case {
+        int record;
+        std::string line2;
+    };
+    for (const Case& c : {Case{EvInjury, "HAS BEEN INJURED SEVERELY!"},
+                          Case{EvMalfunction, "WAS SERIOUSLY DAMAGED AND IT IS NOW"}}) {
+        SCOPED_TRACE(c.record);
+        gs().PagePending = false;
+        h.ClearCalls();
+        gs().ShipEvent(c.record).Active = true;
+        h.Pass(1);
+        EXPECT_FALSE(gs().ShipEvent(c.record).Active);
+        EXPECT_EQ(gs().ConsoleLine(2), c.line2);
+        EXPECT_TRUE(gs().PagePending);
+        EXPECT_EQ(gs().Speaker, PostMed);
+        EXPECT_EQ(LastSound(h), std::make_pair(8, 2));
+    }
+}
+
+TEST_F(Play, TheRightButtonAllotsTreatmentButNeitherRepairNorJettison) {
+    gs().Officer(3).Health = 50.0;
+    gs().HardpointCond(5) = 60.0;
+    gs().CargoFood = 5;
+    PressButton(PostMed, 1);  // MEDICAL STATUS
+    h.Click(489, 333, 2);
+    EXPECT_EQ(gs().OfficerTreatment(3), 99.0);
+    PressButton(PostEng, 1);  // MAINTENANCE
+    h.Click(489, 331, 2);
+    EXPECT_EQ(gs().HardpointRepair(5), 0);
+    h.Click(gs().ButtX(6, 2) + 25, gs().ButtY(6, 2) + 25);  // CARGO BAY
+    ASSERT_EQ(gs().ButtState(6, 2), 1);
+    h.Click(492, 290, 2);
+    EXPECT_EQ(gs().CargoFood, 5);
+    h.Click(492, 290);
+    EXPECT_EQ(gs().CargoFood, 4);
+}
+
 TEST_F(Play, TheLastOfficersDeathEndsTheGame) {
     for (int p = 2; p <= 6; ++p) gs().Officer(p).PersonId = 0;
     gs().Officer(1).Health = 3.0;
