@@ -274,12 +274,25 @@ void PaintDestination(Canvas& canvas, const Paint& p) {
 }
 
 void PaintDebris(Canvas& canvas, const Paint& p) {
+    // A tumbling piece of wreck: a hull plate bent in two, a broken girder
+    // sticking out of it, a scorch mark and a glint of torn metal.
+    const Rgb hull = p.asset.colour, bent = Lit(hull, 0.65), girder = Mix(hull, kWhite, 0.45);
     ForEachFrame(canvas, p.asset, [&](View& f, int k) {
-        const double a = double(k) / p.asset.frames * kTau;
-        auto pt = [&](double r, double off) { return std::array{10 + r * std::cos(a + off), 10 + r * std::sin(a + off)}; };
-        const auto p0 = pt(8, 0), p1 = pt(5, 2.3), p2 = pt(7, 4.0);
-        f.Triangle(p0[0], p0[1], p1[0], p1[1], p2[0], p2[1], p.asset.colour);
-        f.Plot(static_cast<int>(p0[0]), static_cast<int>(p0[1]), kWhite);
+        const double a = double(k) / p.asset.frames * kTau, c = std::cos(a), s = std::sin(a);
+        auto at = [&](double x, double y) { return std::array{10 + x * c - y * s, 10 + x * s + y * c}; };
+        auto quad = [&](std::array<double, 2> q0, std::array<double, 2> q1, std::array<double, 2> q2,
+                        std::array<double, 2> q3, Rgb col) {
+            f.Triangle(q0[0], q0[1], q1[0], q1[1], q2[0], q2[1], col);
+            f.Triangle(q0[0], q0[1], q2[0], q2[1], q3[0], q3[1], col);
+        };
+        quad(at(-7, -3), at(1, -5), at(2, 2), at(-6, 4), hull);
+        quad(at(1, -5), at(7, -2), at(5, 4), at(2, 2), bent);
+        const auto g0 = at(-4, 2), g1 = at(-8, 8);
+        f.Line(g0[0], g0[1], g1[0], g1[1], girder);
+        const auto burn = at(-2, 0);
+        f.Disc(burn[0], burn[1], 1.6, Lit(hull, 0.4));
+        const auto glint = at(7, -2);
+        if (k % 8 < 4) f.Plot(static_cast<int>(glint[0]), static_cast<int>(glint[1]), kWhite);
     });
 }
 
