@@ -25,7 +25,6 @@ void Butt_3_8(Game& g) {
         PlaySoundEffect(g, SndScan, 5);
         PostPage(gs, gs.Speaker, "", "BACKUP GENERATORS SHUTDOWN!", "");
         DistributeEnergy(g);
-        state = gs.EnergySpare.value_or(0) <= KeepAvailableUpTo ? Off : Unavailable;
         // Every system goes off but life support, which keeps its power.
         for (const EnergySystem& sys : EnergySystemTable) {
             if (sys.allot == &GameState::EnergyLifeSupportAllot) continue;
@@ -33,6 +32,10 @@ void Butt_3_8(Game& g) {
             gs.*sys.allot = 0.0;
         }
         gs.EnergySpare = gs.EnergySpare.value_or(0) - gs.EnergyLifeSupportAllot.value_or(0);
+        // The backup stays at hand while little or nothing is left over once
+        // life support is paid: a ship whose generators cannot carry it must
+        // be able to start the backup again.
+        state = gs.EnergySpare.value_or(0) <= KeepAvailableUpTo ? Off : Unavailable;
     }
 }
 

@@ -81,6 +81,9 @@ void UpdateUpgrade(Game& g) {
     const int skill = PostSkill(gs, PostSci);
     const double rate = skill / 30.0;
     for (int i = 1; i <= gs.ShipHardpoints; ++i) {
+        // A component lost while under research takes its research along:
+        // nothing is worked on, or reported, on an empty hardpoint.
+        if (gs.HardpointComp(i, 1) == 0) continue;
         UpgradeRec& u = gs.HardpointUpgrade(i);
         if (u.Researching && !u.Upgraded) Progress(gs, i) += rate;
         if (u.Progress.value_or(0) > 100 && !u.Upgraded) Roll(g, i, skill);

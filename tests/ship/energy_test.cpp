@@ -116,12 +116,21 @@ TEST_F(Energy, TheBackupGeneratorAddsItsPowerAndSwitchingItOffKeepsLifeSupport) 
     EXPECT_EQ(gs().EnergyLifeSupportAllot, 100.0);
     EXPECT_EQ(gs().EnergySpare, 1170.0 - 100);
 
-    // Weak generators keep the backup at hand.
+    // Weak generators keep the backup at hand: none at all, or one that
+    // gives more than 30 but cannot carry life support alone.
     gs().HardpointComp(GeneratorHp, 1) = 0;
     gs().ButtState(3, 8) = 1;
     Butt_3_8(g());
     EXPECT_EQ(gs().ButtState(3, 8), 0);
     EXPECT_EQ(gs().EnergySpare, -30.0 - 100);
+    gs().HardpointComp(GeneratorHp, 1) = CompPowerPlant;
+    gs().CompSpec(CompPowerPlant, 1, 7) = "110";
+    gs().ButtState(3, 8) = 1;
+    Butt_3_8(g());
+    EXPECT_EQ(gs().EnergySpare, 110.0 - 30 - 100);
+    EXPECT_EQ(gs().ButtState(3, 8), 0);
+    Butt_3_8(g());
+    EXPECT_EQ(gs().EnergySpare, 110.0 - 30 - 100 + 145);
 }
 
 TEST_F(Energy, APowerBarClickAllotsFromTheSpare) {

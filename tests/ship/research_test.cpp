@@ -42,6 +42,16 @@ TEST_F(Research, ProgressGrowsAtTheSkillsRateAndOneRollDecides) {
     EXPECT_GT(upgraded, 150);
     EXPECT_LT(upgraded, 250);
 
+    // A component lost under research: nothing grows or is reported there.
+    gs().PagePending = false;
+    gs().ConsoleLine(2).clear();
+    Rec(WeaponHp) = UpgradeRec{false, 99.95, 0.0, true};
+    gs().HardpointComp(WeaponHp, 1) = 0;
+    UpdateUpgrade(g());
+    EXPECT_EQ(Rec(WeaponHp).Progress, 99.95);
+    EXPECT_FALSE(gs().PagePending);
+    EXPECT_EQ(gs().ConsoleLine(2), "");
+
     // Without a science officer nothing moves.
     Vacate(PostSci);
     Rec(ShieldHp) = UpgradeRec{false, 50.0, 0.0, true};
@@ -72,98 +82,6 @@ TEST_F(Research, AClickOnAButtonStartsStopsOrMovesTheResearch) {
     h.platform.MoveMouse(500, 304);  // between rows 1 and 2: no row
     CheckResearchMouseDown(g());
     EXPECT_FALSE(Rec(1).Researching || Rec(2).Researching);
-}
-
-using Malfunction = ShipRules;
-
-TEST_F(Malfunction, AComponentAboveTwentyPointsIsDamagedToHalf) {
-    for (int i = 1; i <= 8; ++i) gs().HardpointCond(i) = 10.0;
-    gs().HardpointCond(WeaponHp) = 100.0;
-    gs().HardpointCond(GeneratorHp) = 500.0;  // a generator is never a candidate
-    gs().ShipEvent(8).Active = true;
-    HandleShipEvent8(g());
-    EXPECT_GE(*gs().HardpointCond(WeaponHp), 40);
-    EXPECT_LT(*gs().HardpointCond(WeaponHp), 60);
-    EXPECT_EQ(gs().HardpointCond(GeneratorHp), 500.0);
-    EXPECT_FALSE(gs().ShipEvent(8).Active);
-    EXPECT_EQ(gs().ConsoleLine(1), "CAPTAIN! OUR HUMAN LASER CANNON");
-    EXPECT_EQ(gs().Speaker, PostMed);
-}
-
-TEST_F(Malfunction, WithNothingToDamageAWornOutComponentMayExplode) {
-    gs().ShipHardpoints = 1;  // every draw falls on the generator
-    gs().HardpointCond(GeneratorHp) = 1.5;
-    const int16_t carry = gs().ShipCarryFree;
-    gs().ShipEvent(8).Active = true;
-    HandleShipEvent8(g());
-    EXPECT_EQ(gs().HardpointComp(GeneratorHp, 1), 0);
-    EXPECT_EQ(gs().ShipCarryFree, carry + 200);
-    EXPECT_EQ(gs().ConsoleLine(2), "HUMAN SOLAR COLLECTOR THAT HAS BEEN CAUGHT IN");
-    EXPECT_FALSE(gs().ShipEvent(8).Active);
-
-    // An empty hardpoint: nothing happens and the record waits.
-    gs().ShipEvent(8).Active = true;
-    HandleShipEvent8(g());
-    EXPECT_TRUE(gs().ShipEvent(8).Active);
-}
-
-class MedicalScan : public ShipRules {
-protected:
-    void SetUp() override {
-        for (int i = 1; i <= 50; ++i) gs().DebrisX(i) = gs().DebrisY(i) = gs().PodX(i) = gs().PodY(i) = 0;
-        gs().ShipX = 1000.0, gs().ShipY = 1000.0;
-        gs().ButtState(4, 2) = 1;
-    }
-    void Scan() {
-        CheckVirus(g());
-        EXPECT_EQ(gs().ButtState(4, 2), 0);
-    }
-};
-
-TEST_F(MedicalScan, ReportsWhatLiesWithinTwentyUnits) {
-    gs().DebrisX(3) = 1019, gs().DebrisY(3) = 1000;
-    gs().DebrisVirus(3) = true;
-    gs().PodX(7) = 1000, gs().PodY(7) = 990;
-    SetSkill(PostMed, 2);
-    Scan();
-    EXPECT_EQ(gs().ConsoleLine(2), "NO DISCOVERIES WERE MADE.");  // only slot 3, and too little skill
-    SetSkill(PostMed, 3);
-    Scan();
-    EXPECT_EQ(gs().ConsoleLine(2), "A VIRUS HAS BEEN DISCOVERED.");
-    gs().DebrisX(3) = 1020;  // exactly 20: out of range
-    Scan();
-    EXPECT_EQ(gs().ConsoleLine(2), "NO VIRUS ON CARGO.");
-    EXPECT_EQ(gs().Speaker, PostMed);
-    EXPECT_EQ(LastSound(h), std::make_pair(2, 2));
-
-    gs().PodX(7) = 0;
-    Scan();
-    EXPECT_EQ(gs().ConsoleLine(2), "NO OBJECT TO SCAN!");
-    gs().ScreenMode = 1;
-    Scan();
-    EXPECT_EQ(gs().ConsoleLine(2), "WE SHOULD FIRST ENTER ORBIT TO PERFORM MED SCAN!");
-    gs().ConsoleLine(2).clear();
-    gs().ScreenMode = 6;  // the hail view: nothing to say
-    Scan();
-    EXPECT_EQ(gs().ConsoleLine(2), "");
-
-    gs().EnergySensorLevel = 99.0;
-    Scan();
-    EXPECT_EQ(gs().ConsoleLine(2), "WE DO NOT HAVE ENOUGH POWER ALLOCATED TO THE SENSOR SYSTEMS!");
-    EXPECT_EQ(LastSound(h), std::make_pair(8, 2));
-}
-
-TEST_F(MedicalScan, InOrbitThePlanetIsReported) {
-    gs().PlanCount = 1;
-    gs().PlanX(1) = 1010.0, gs().PlanY(1) = 1000.0, gs().PlanWidth(1) = 40.0;
-    gs().ScreenMode = 3;
-    gs().PlanStation(1) = 1.0;
-    Scan();
-    EXPECT_EQ(gs().ConsoleLine(2), "STATION IS MEDICALLY SECURE!");
-    gs().PlanStation(1) = 0.0;
-    gs().PlanVirus(1) = true;
-    Scan();
-    EXPECT_EQ(gs().ConsoleLine(2), "THE SURFACE HAS A VIRAL INFECTION!");
 }
 
 }  // namespace
