@@ -90,6 +90,7 @@ void ForgetEarlierGame(GameState& gs) {
     Clear(gs.HardpointCond);
     Clear(gs.HardpointAmmo);
     Clear(gs.HardpointRepair);
+    gs.DealerSel = gs.DealerGroup = 0;
     gs.ShipReserved1 = 0;
     gs.ShipReserved2.clear();
     gs.GeneralReserved1 = 0;

@@ -23,6 +23,12 @@ struct TradeFields {
     // The ship dealer's selected item and open tab, 0 for none.
     int16_t DealerSel = 0;
     int16_t DealerGroup = 0;
+    // The dealer's offers of the docked station: (group 1..7, row 1..3) the
+    // item on sale, 0 none. Set on docking, not saved.
+    Table2<int16_t, 0, 10, 0, 10> StationEquip;
+    // The turning picture of the selected item: frame 0..35 in half steps,
+    // carried on from one item to the next.
+    double CompAnimFrame = 0;
 
     // Base prices of the fourteen commodities, set at a new game, never changed.
     VarNum CommodityPriceFood, CommodityPriceWater, CommodityPriceOre, CommodityPriceSlaves,

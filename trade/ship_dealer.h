@@ -23,4 +23,19 @@ void a_CheckOverFit(Game& g);
 // After a refit: the energy systems start again from the new fitting.
 void a_ResetEnergy(Game& g);
 
+// The dealer's trades, each on one click of an action strip with the
+// current tab and selection.
+void a_BuyComp(Game& g);
+void a_CompSell(Game& g);
+// The spares: fit the selected one to the first free hardpoint, or sell it.
+void a_CheckFit(Game& g);
+void a_SellUnfitted(Game& g);
+// One step of repair of the selected component, or of the hull.
+void a_CompRepair(Game& g);
+void a_HullRepair(Game& g);
+// Buys the hull of the selected hull row, the old hull taken in exchange.
+void a_PurchaseShipHull(Game& g);
+// Moves components off hardpoints the hull lacks onto free ones.
+void a_ReArrangeHardPoints(Game& g);
+
 }  // namespace qv

@@ -76,6 +76,13 @@ constexpr GameFile kGameFiles[] = {
     {"gfx/station/a_misc/yes2.bmp"}, {"gfx/station/a_misc/yes3.bmp"}, {"gfx/station/a_misc/no.bmp"},
     {"gfx/station/a_misc/dealer_butts.bmp"}, {"gfx/station/a_misc/guilds.bmp"},
     {"gfx/station/a_misc/select.bmp"}, {"gfx/station/a_misc/news.bmp"},
+    // The dealer's items: components by group, hulls by race and class.
+    {"gfx/station/comps/1_#.bmp", 1, 11}, {"gfx/station/comps/2_#.bmp", 1, 6}, {"gfx/station/comps/3_#.bmp", 1, 11},
+    {"gfx/station/comps/4_#.bmp", 1, 7}, {"gfx/station/comps/5_#.bmp", 1, 8}, {"gfx/station/comps/6_#.bmp", 1, 5},
+    {"gfx/station/comps/7_#.bmp", 1, 10}, {"gfx/station/comps/10_1_#.bmp", 1, 4}, {"gfx/station/comps/10_2_1.bmp"},
+    {"gfx/station/comps/10_2_3.bmp"}, {"gfx/station/comps/10_3_#.bmp", 1, 2}, {"gfx/station/comps/10_3_4.bmp"},
+    {"gfx/station/comps/10_4_#.bmp", 3, 4}, {"gfx/station/comps/10_5_#.bmp", 1, 3}, {"gfx/station/comps/10_6_2.bmp"},
+    {"gfx/station/comps/10_6_4.bmp"},
     {"sounds/#.wav", 1, 33}, {"music/track0#.wav", 2, 5},
     {"anim/morvath.mpg"}, {"anim/intro.mpg"}, {"anim/credits.mpg"},
     {"anim/star_lane.mpg"}, {"anim/dees.mpg"}, {"anim/artefact.mpg"}, {"anim/end.mpg"},

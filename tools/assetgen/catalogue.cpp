@@ -90,6 +90,15 @@ constexpr Asset Music(std::string_view path, std::string_view melody, double tem
     return a;
 }
 
+// The dealer's turning item: 36 frames of 200 x 200 in one row, for the
+// items `first`..`last` of a component group or the classes of a race.
+constexpr Asset Strips(std::string_view path, int first, int last, Look look, int variant) {
+    Asset a = Sheets(path, first, last, 36 * 200, 200, 200, 200, 36, look, "", kWhite);
+    a.variant = variant;
+    a.indexed = true;
+    return a;
+}
+
 constexpr Asset Clip(std::string_view path, std::string_view label, Rgb colour) {
     Asset a;
     a.kind = Kind::Clip;
@@ -399,7 +408,7 @@ constexpr Asset kCatalogue[] = {
     Pics("gfx/station/a_backs/terminal_#.bmp", 1, 4, 640, 480, Look::StationLobby, "LOBBY", {70, 90, 120}),
     Pic("gfx/station/a_backs/bar.bmp", 640, 480, Look::StationSection, "MEETING LOUNGE", {110, 70, 60}, 2),
     Pic("gfx/station/a_backs/commodity.bmp", 640, 480, Look::StationSection, "COMMODITY EXCHANGE", {60, 100, 80}, 3),
-    Pic("gfx/station/a_backs/ship_dealer.bmp", 640, 480, Look::StationSection, "SHIP DEALER", {70, 80, 110}, 4),
+    Pic("gfx/station/a_backs/ship_dealer.bmp", 640, 480, Look::DealerScreen, "SHIP DEALER", {70, 80, 110}),
     Pic("gfx/station/a_backs/fleet_office.bmp", 640, 480, Look::StationSection, "FLEET OFFICE", {50, 70, 120}, 5),
     Pic("gfx/station/a_backs/exploration.bmp", 640, 480, Look::StationSection, "EXPLORATION GUILD", {50, 100, 110}, 6),
     Pic("gfx/station/a_backs/merchant.bmp", 640, 480, Look::StationSection, "MERCHANT GUILD", {110, 95, 50}, 7),
@@ -422,6 +431,25 @@ constexpr Asset kCatalogue[] = {
     Pic("gfx/station/a_misc/guilds.bmp", 5 * 80, 100, Look::GuildEmblems, "", kWhite),
     Pic("gfx/station/a_misc/select.bmp", 122, 14, Look::TabHighlight, "", {255, 220, 90}),
     Pic("gfx/station/a_misc/news.bmp", 7 * 80, 200, Look::NewsStrip, "", {60, 90, 150}),
+
+    // The ship dealer's items: every component of groups 1..7, and the
+    // hulls each race sells (race, class).
+    Strips("gfx/station/comps/1_#.bmp", 1, 11, Look::ItemStrip, 1),
+    Strips("gfx/station/comps/2_#.bmp", 1, 6, Look::ItemStrip, 2),
+    Strips("gfx/station/comps/3_#.bmp", 1, 11, Look::ItemStrip, 3),
+    Strips("gfx/station/comps/4_#.bmp", 1, 7, Look::ItemStrip, 4),
+    Strips("gfx/station/comps/5_#.bmp", 1, 8, Look::ItemStrip, 5),
+    Strips("gfx/station/comps/6_#.bmp", 1, 5, Look::ItemStrip, 6),
+    Strips("gfx/station/comps/7_#.bmp", 1, 10, Look::ItemStrip, 7),
+    Strips("gfx/station/comps/10_1_#.bmp", 1, 4, Look::HullStrip, 1),
+    Strips("gfx/station/comps/10_2_#.bmp", 1, 1, Look::HullStrip, 2),
+    Strips("gfx/station/comps/10_2_#.bmp", 3, 3, Look::HullStrip, 2),
+    Strips("gfx/station/comps/10_3_#.bmp", 1, 2, Look::HullStrip, 3),
+    Strips("gfx/station/comps/10_3_#.bmp", 4, 4, Look::HullStrip, 3),
+    Strips("gfx/station/comps/10_4_#.bmp", 3, 4, Look::HullStrip, 4),
+    Strips("gfx/station/comps/10_5_#.bmp", 1, 3, Look::HullStrip, 5),
+    Strips("gfx/station/comps/10_6_#.bmp", 2, 2, Look::HullStrip, 6),
+    Strips("gfx/station/comps/10_6_#.bmp", 4, 4, Look::HullStrip, 6),
 
     // Sound effects, one distinct tone or chirp per number.
     Sound("sounds/1.wav", Wave::Square, 200, 180, 0.18, 2),    // disabled button

@@ -30,6 +30,8 @@ enum class Look {
     // icons, terminal buttons and font, markers, strips, emblems, news.
     StationLobby, StationSection, FacilityIcon, TermButton, NewsStrip, DealerStrips,
     LobbyMarker, ConfirmButton, TabHighlight, GuildEmblems, TermFont,
+    // The ship dealer: its screen, and the turning strips of components and hulls.
+    DealerScreen, ItemStrip, HullStrip,
 };
 
 // A bitmap font sheet: which glyph each cell holds and how it is coloured.
@@ -54,6 +56,9 @@ struct Asset {
     Rgb colour;
     int variant = 0;
     const FontSpec* font = nullptr;
+    // Written with a palette when the picture has few colours: the dealer's
+    // strips are large but flatly shaded.
+    bool indexed = false;
     // Sounds.
     Tone tone;
     // Music.

@@ -41,7 +41,10 @@ bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes, std::str
 
 bool MakeFile(const Asset& asset, int number, const fs::path& path, TextRenderer& text, std::string& error) {
     switch (asset.kind) {
-        case Kind::Picture: return WriteFile(path, EncodeBmp(PaintPicture(asset, number, text)), error);
+        case Kind::Picture: {
+            const Canvas canvas = PaintPicture(asset, number, text);
+            return WriteFile(path, asset.indexed ? EncodeIndexedBmp(canvas) : EncodeBmp(canvas), error);
+        }
         case Kind::Sound:
             return WriteFile(path, EncodeWav(SynthTone(asset.tone, HashText(asset.path))), error);
         case Kind::Music: return WriteFile(path, EncodeWav(SynthMelody(asset.melody, asset.tempo, asset.wave)), error);

@@ -47,6 +47,8 @@ constexpr LookPainter kPainters[] = {
     {Look::LobbyMarker, PaintLobbyMarker}, {Look::ConfirmButton, PaintConfirmButton},
     {Look::TabHighlight, PaintTabHighlight}, {Look::GuildEmblems, PaintGuildEmblems},
     {Look::TermFont, PaintTermFont},
+    {Look::DealerScreen, PaintDealerScreen}, {Look::ItemStrip, PaintItemStrip},
+    {Look::HullStrip, PaintHullStrip},
 };
 
 }  // namespace

@@ -109,5 +109,8 @@ void PaintConfirmButton(Canvas&, const Paint&);
 void PaintTabHighlight(Canvas&, const Paint&);
 void PaintGuildEmblems(Canvas&, const Paint&);
 void PaintTermFont(Canvas&, const Paint&);
+void PaintDealerScreen(Canvas&, const Paint&);
+void PaintItemStrip(Canvas&, const Paint&);
+void PaintHullStrip(Canvas&, const Paint&);
 
 }  // namespace qv::assetgen
