@@ -1,8 +1,47 @@
+// Picture batches: the bridge set, a new game in a warm process, and the
+// first new game of a fresh process (where every page of memory the
+// pictures take is touched for the first time).
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "game/random_game.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/bridge_pictures.h"
+#include "tests/harness/harness.h"
+#include "tests/harness/scenes.h"
+
+extern char** environ;
+
+namespace {
+
+// The fresh-process benchmark starts this program again with this variable
+// naming a file; the child then runs only BM_FirstNewGameOfThisProcess and
+// writes its time there.
+constexpr const char* FreshReportVar = "QV_BENCH_FRESH_REPORT";
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// From the main menu to the first story picture's end: the new game's
+// batch of pictures, the first quadrant, the roster and the catalogue.
+double TimedNewGame(qv::test::Harness& h) {
+    const auto start = std::chrono::steady_clock::now();
+    qv::test::NewGameFromMenu(h);
+    return Milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+}  // namespace
 
 // The bridge set coming back after a station visit or a fight: 191 loads
 // from the generated content, with the loading screen drawn from the sixth.
@@ -29,3 +68,74 @@ static void BM_RandomGameWithoutQuadrant(benchmark::State& state) {
     state.counters["loads"] = g.gs.LoadCount;
 }
 BENCHMARK(BM_RandomGameWithoutQuadrant)->Unit(benchmark::kMillisecond);
+
+// New game after new game from the menu of one process.
+static void BM_NewGameWarm(benchmark::State& state) {
+    qv::test::Harness h;
+    h.Boot();
+    h.Pass(1);
+    TimedNewGame(h);  // the first one warms the process
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.Key(qv::VkEscape);
+        for (int i = 0; i < 10 && !h.gs().MainMenuOn; ++i) h.Pass(1);
+        state.ResumeTiming();
+        qv::test::NewGameFromMenu(h);
+        if (h.gs().MainMenuOn) state.SkipWithError("no new game started");
+    }
+    state.counters["loads"] = h.gs().LoadCount;
+}
+BENCHMARK(BM_NewGameWarm)->Unit(benchmark::kMillisecond);
+
+// The first new game of a fresh process: each iteration starts this
+// program anew, boots it to the main menu and times its first new game.
+static void BM_NewGameFreshProcess(benchmark::State& state) {
+    const std::string report = "/tmp/qv_bench_fresh_" + std::to_string(::getpid());
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string(FreshReportVar) + "=" + report);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string self = "/proc/self/exe", filter = "--benchmark_filter=^BM_FirstNewGameOfThisProcess";
+    std::string quiet = "--benchmark_format=json", out = "--benchmark_out=/dev/null";
+    char* argv[] = {self.data(), filter.data(), quiet.data(), out.data(), nullptr};
+
+    for (auto _ : state) {
+        std::remove(report.c_str());
+        pid_t child = 0;
+        int status = 0;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const bool spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        if (!spawned || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        double ms = -1;
+        std::ifstream(report) >> ms;
+        if (ms < 0) {
+            state.SkipWithError("the child reported no time");
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+    std::remove(report.c_str());
+}
+BENCHMARK(BM_NewGameFreshProcess)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The child's side of BM_NewGameFreshProcess: registered only in the child.
+static void BM_FirstNewGameOfThisProcess(benchmark::State& state) {
+    const char* report = std::getenv(FreshReportVar);
+    for (auto _ : state) {
+        qv::test::Harness h;
+        h.Boot();
+        h.Pass(1);
+        const double ms = TimedNewGame(h);
+        std::ofstream(report) << ms << "\n";
+    }
+}
+static const bool FreshChildRegistered = std::getenv(FreshReportVar) != nullptr &&
+    benchmark::RegisterBenchmark("BM_FirstNewGameOfThisProcess", BM_FirstNewGameOfThisProcess)->Iterations(1);

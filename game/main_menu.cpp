@@ -50,13 +50,12 @@ void b_Resume(Game& g) {
     if (gs.NoGameRunning) return;
     ClickSound(g);
     gs.MainMenuOn = false;
-    if (gs.ShipEvent(12).Active) {
+    // A docking granted whose station is not entered yet (its message still
+    // waits on the bridge) is not a visit: the station screen runs only
+    // after its own entry, which flight makes once the message is read.
+    if (gs.ShipEvent(12).Active && gs.StationLoopOn) {
         gs.FightLoopOn = false;
         PlayTrack(g, 3);
-        // Docking granted but the station not yet entered: the visit opens
-        // in the lobby rather than in no section at all.
-        if (gs.ShipEvent(12).Param == 0) gs.ShipEvent(12).Param = 1;
-        gs.StationLoopOn = true;
         return;
     }
     if (gs.ShipEvent(20).Active) {

@@ -83,9 +83,13 @@ bool BridgeValid(const GameState& s) {
 
 }  // namespace
 
+bool GameIndexesValid(const GameState& s, const GameState& running) {
+    return ShipValid(s) && ComponentsValid(s, running) && QuadrantValid(s) && CrewValid(s) && MissionsValid(s) &&
+           BridgeValid(s);
+}
+
 bool SavedGameValid(const GameState& loaded, const GameState& running) {
-    return ScreenFlagsValid(loaded) && ShipValid(loaded) && ComponentsValid(loaded, running) &&
-           QuadrantValid(loaded) && CrewValid(loaded) && MissionsValid(loaded) && BridgeValid(loaded);
+    return ScreenFlagsValid(loaded) && GameIndexesValid(loaded, running);
 }
 
 }  // namespace qv

@@ -10,4 +10,8 @@ namespace qv {
 // indexes point into.
 bool SavedGameValid(const GameState& loaded, const GameState& running);
 
+// The same checks but the screen flags': what must hold of any game in
+// play, wherever it is, for a save of it to load.
+bool GameIndexesValid(const GameState& s, const GameState& running);
+
 }  // namespace qv

@@ -1,9 +1,15 @@
 #include "platform/picture.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <new>
+
+#include "platform/content_file.h"
 
 namespace qv {
 
@@ -12,26 +18,126 @@ namespace {
 uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-int MaskShift(uint32_t mask) {
-    int s = 0;
-    while (mask && !(mask & 1u)) { mask >>= 1; ++s; }
-    return s;
+// No picture of the game comes near this many pixels (the largest is a
+// little over a million); a header that asks for more is not one of ours.
+constexpr int64_t MaxPicturePixels = 32ll << 20;
+constexpr int64_t MaxPictureSide = 16384;
+
+// A colour channel of a 16- or 32-bit pixel: where its bits lie and the
+// 8-bit value of each of its levels.
+struct Channel {
+    uint32_t mask = 0;
+    int shift = 0;
+    int bits = 0;
+    uint8_t level[256] = {};
+
+    explicit Channel(uint32_t m) : mask(m) {
+        while (m && !(m & 1u)) { m >>= 1; ++shift; }
+        while (m & 1u) { m >>= 1; ++bits; }
+        if (bits == 0 || bits > 8) return;
+        const uint32_t max = (1u << bits) - 1;
+        for (uint32_t v = 0; v <= max; ++v) level[v] = static_cast<uint8_t>((v * 255 + max / 2) / max);
+    }
+
+    // The channel of pixel value `v` scaled to 8 bits. A mask with gaps
+    // counts its lowest run of bits only.
+    int Of(uint32_t v) const {
+        const uint32_t c = (v & mask) >> shift;
+        return bits > 8 ? static_cast<int>((c >> (bits - 8)) & 0xFF) : level[c & ((1u << bits) - 1)];
+    }
+};
+
+uint16_t FromBgr(const uint8_t* p) {
+    return static_cast<uint16_t>(((p[2] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[0] >> 3));
 }
 
-int MaskBits(uint32_t mask) {
-    mask >>= MaskShift(mask);
-    int n = 0;
-    while (mask & 1u) { mask >>= 1; ++n; }
-    return n;
+// One row of each kind of pixel, decoded straight into 16 bits.
+void IndexedRow(const uint8_t* line, int bpp, int width, const uint16_t* palette, uint16_t* out) {
+    const int perByte = 8 / bpp;
+    const int levels = (1 << bpp) - 1;
+    for (int x = 0; x < width; ++x) {
+        const int shift = 8 - bpp * (x % perByte + 1);
+        out[x] = palette[(line[x / perByte] >> shift) & levels];
+    }
 }
 
-// Scales a channel of `bits` bits to 8 bits.
-int Expand(uint32_t v, int bits) {
-    if (bits <= 0) return 0;
-    if (bits >= 8) return static_cast<int>(v >> (bits - 8));
-    uint32_t max = (1u << bits) - 1;
-    return static_cast<int>((v * 255 + max / 2) / max);
+// The pictures are 24-bit: this loop is most of the time a batch of loads
+// takes, so it is built for the vector units the machine has.
+#if defined(__x86_64__) && !defined(__clang__)
+#define QV_VECTOR_LOOP [[gnu::optimize("O3"), gnu::target_clones("avx2", "default")]]
+#elif defined(__x86_64__)
+#define QV_VECTOR_LOOP [[gnu::target_clones("avx2", "default")]]
+#else
+#define QV_VECTOR_LOOP
+#endif
+
+QV_VECTOR_LOOP void BgrRow(const uint8_t* __restrict line, int width, uint16_t* __restrict out) {
+    for (int x = 0; x < width; ++x) out[x] = FromBgr(line + 3 * x);
 }
+
+void MaskedRow(const uint8_t* line, int bpp, int width, const Channel (&ch)[3], uint16_t* out) {
+    for (int x = 0; x < width; ++x) {
+        const uint32_t v = bpp == 16 ? U16(line + 2 * x) : U32(line + 4 * x);
+        out[x] = Rgb565(ch[0].Of(v), ch[1].Of(v), ch[2].Of(v));
+    }
+}
+
+// Picture memory, taken from the system once, at the first picture a
+// process loads. Memory a process touches for the first time can be costly
+// (on some virtual machines each new page costs tens of microseconds, more
+// than decoding it), so the heap is grown at once by about what a new
+// game's pictures take, in large pages where the system offers them, and
+// the pictures are carved from memory already in place. Pictures stay on
+// the heap (no mapping of their own each) and the memory of released ones
+// is reused rather than given back.
+void ReservePictureMemory() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    constexpr size_t Block = 24u << 20, Blocks = 3;
+    const uintptr_t SmallPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)), LargePage = 2u << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    void* blocks[Blocks] = {};
+    for (void*& b : blocks) {
+        b = std::malloc(Block);
+        if (!b) continue;
+        // madvise takes whole pages: the pages that lie wholly inside the block.
+        auto inside = [b](uintptr_t page, int advice) {
+            const uintptr_t at = reinterpret_cast<uintptr_t>(b);
+            const uintptr_t from = (at + page - 1) & ~(page - 1), to = (at + Block) & ~(page - 1);
+            return madvise(reinterpret_cast<void*>(from), to - from, advice) == 0;
+        };
+        inside(LargePage, MADV_HUGEPAGE);
+        if (!inside(SmallPage, MADV_POPULATE_WRITE)) std::memset(b, 0, Block);
+    }
+    for (size_t i = Blocks; i-- > 0;) std::free(blocks[i]);
+#endif
+}
+
+// Keeps its memory from one picture file to the next, so that a batch of
+// loads does not ask the system for fresh pages at every file.
+class ReadBuffer {
+public:
+    uint8_t* Take(size_t size) {
+        if (size > capacity_) {
+            bytes_.reset();
+            bytes_ = std::make_unique_for_overwrite<uint8_t[]>(size);
+            capacity_ = size;
+        }
+        return bytes_.get();
+    }
+    // An unusually large file does not keep its memory after it is read.
+    void Trim() {
+        if (capacity_ > KeptBytes) {
+            bytes_.reset();
+            capacity_ = 0;
+        }
+    }
+
+private:
+    static constexpr size_t KeptBytes = 16u << 20;
+    std::unique_ptr<uint8_t[]> bytes_;
+    size_t capacity_ = 0;
+};
 
 }  // namespace
 
@@ -59,7 +165,9 @@ PicturePtr DecodeBmp(const uint8_t* data, size_t size) {
     }
     const bool bottomUp = height > 0;
     if (height < 0) height = -height;
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
+    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide ||
+        width * height > MaxPicturePixels)
+        return nullptr;
 
     if (compression == 3 && (bpp == 16 || bpp == 32)) {
         const size_t maskAt = 14 + 40;  // after a plain header, or inside a V4/V5 one
@@ -73,61 +181,55 @@ PicturePtr DecodeBmp(const uint8_t* data, size_t size) {
         masks[0] = 0xFF0000; masks[1] = 0x00FF00; masks[2] = 0x0000FF;
     }
 
-    // Palette for indexed pictures.
-    std::vector<uint16_t> palette;
-    if (bpp == 1 || bpp == 4 || bpp == 8) {
+    // Palette for indexed pictures; entries the file does not give are black.
+    uint16_t palette[256] = {};
+    const bool indexed = bpp == 1 || bpp == 4 || bpp == 8;
+    if (indexed) {
         const size_t entries = coloursUsed ? std::min<uint32_t>(coloursUsed, 1u << bpp) : (1u << bpp);
         const size_t entrySize = headerSize == 12 ? 3 : 4;
         const size_t at = 14 + headerSize;
         if (at + entries * entrySize > size) return nullptr;
-        palette.resize(1u << bpp, 0);
-        for (size_t i = 0; i < entries; ++i) {
-            const uint8_t* e = data + at + i * entrySize;
-            palette[i] = Rgb565(e[2], e[1], e[0]);
-        }
+        for (size_t i = 0; i < entries; ++i) palette[i] = FromBgr(data + at + i * entrySize);
     } else if (bpp != 16 && bpp != 24 && bpp != 32) {
         return nullptr;
     }
 
+    // The rows must all be in the file: a header that claims more gives no picture.
     const size_t stride = ((static_cast<size_t>(width) * bpp + 31) / 32) * 4;
     if (pixelOffset > size || stride * height > size - pixelOffset) return nullptr;
 
     auto pic = std::make_unique<Picture>(static_cast<int>(width), static_cast<int>(height));
-    const int shifts[3] = {MaskShift(masks[0]), MaskShift(masks[1]), MaskShift(masks[2])};
-    const int bits[3] = {MaskBits(masks[0]), MaskBits(masks[1]), MaskBits(masks[2])};
+    const Channel channels[3] = {Channel(masks[0]), Channel(masks[1]), Channel(masks[2])};
+    const int w = static_cast<int>(width);
     for (int64_t row = 0; row < height; ++row) {
         const uint8_t* line = data + pixelOffset + stride * row;
-        const int y = static_cast<int>(bottomUp ? height - 1 - row : row);
-        for (int x = 0; x < width; ++x) {
-            uint16_t c;
-            switch (bpp) {
-                case 1: c = palette[(line[x / 8] >> (7 - x % 8)) & 1]; break;
-                case 4: c = palette[(line[x / 2] >> (x % 2 ? 0 : 4)) & 15]; break;
-                case 8: c = palette[line[x]]; break;
-                case 24: c = Rgb565(line[3 * x + 2], line[3 * x + 1], line[3 * x]); break;
-                default: {
-                    const uint32_t v = bpp == 16 ? U16(line + 2 * x) : U32(line + 4 * x);
-                    c = Rgb565(Expand((v & masks[0]) >> shifts[0], bits[0]),
-                               Expand((v & masks[1]) >> shifts[1], bits[1]),
-                               Expand((v & masks[2]) >> shifts[2], bits[2]));
-                }
-            }
-            pic->At(x, y) = c;
-        }
+        uint16_t* out = &pic->At(0, static_cast<int>(bottomUp ? height - 1 - row : row));
+        if (indexed)
+            IndexedRow(line, bpp, w, palette, out);
+        else if (bpp == 24)
+            BgrRow(line, w, out);
+        else
+            MaskedRow(line, bpp, w, channels, out);
     }
     return pic;
 }
 
 PicturePtr LoadBmpFile(const std::string& path) {
-    // One read of the whole file: a new game loads some hundreds of them.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return nullptr;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return nullptr;
-    return DecodeBmp(bytes.data(), bytes.size());
+    static const bool reserved = (ReservePictureMemory(), true);
+    (void)reserved;
+    static thread_local ReadBuffer buffer;
+    try {
+        const ContentFile file(path, MaxPictureFileBytes);
+        if (!file.Ok()) return nullptr;
+        const size_t size = static_cast<size_t>(file.Size());
+        uint8_t* bytes = buffer.Take(size);
+        PicturePtr pic = file.ReadAll(bytes) ? DecodeBmp(bytes, size) : nullptr;
+        buffer.Trim();
+        return pic;
+    } catch (const std::bad_alloc&) {
+        buffer.Trim();
+        return nullptr;
+    }
 }
 
 namespace {
@@ -180,8 +282,8 @@ bool BltFast(Picture& dst, int x, int y, const Picture* pic, const SrcRect& src,
 }
 
 void FillColour(Picture& dst, uint16_t colour) {
-    // Black, which every flip leaves, is a plain clear of the bytes.
-    if ((colour >> 8) == (colour & 0xFF))
+    // Black, the colour of every cleared frame, is a byte fill.
+    if ((colour & 0xFF) == (colour >> 8))
         std::memset(dst.pixels.data(), colour & 0xFF, dst.pixels.size() * sizeof(uint16_t));
     else
         std::fill(dst.pixels.begin(), dst.pixels.end(), colour);

@@ -36,8 +36,10 @@ constexpr uint16_t Rgb565(int r, int g, int b) {
 }
 
 // Reads a Windows BMP file (1, 4, 8, 16, 24 or 32 bits, uncompressed or
-// bitfields) into a picture. Every read is bounded by the file; a missing
-// or broken file gives nullptr.
+// bitfields) into a picture: the file in one read of its size, decoded
+// straight into 16 bits. Every read is bounded by the file; a missing or
+// broken file, one that is not a regular file or that is far larger than
+// any picture, gives nullptr.
 PicturePtr LoadBmpFile(const std::string& path);
 PicturePtr DecodeBmp(const uint8_t* data, size_t size);
 

@@ -1,16 +1,10 @@
 #include "shell/sound.h"
 
-#include <fstream>
-#include <vector>
-
 #include "shell/wav_reader.h"
 
 namespace qv {
 
 namespace {
-
-// No effect of the game comes near this; a larger file is not a sound effect.
-constexpr std::streamoff MaxSoundFileBytes = 64 << 20;
 
 bool ValidChannel(int c) { return c >= 0 && c < SoundChannels; }
 
@@ -37,16 +31,6 @@ int ChooseChannel(Game& g) {
     return drawn;
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || size > MaxSoundFileBytes) return false;
-    bytes.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
-}
-
 }  // namespace
 
 void LoadSoundBank(Game& g) {
@@ -54,10 +38,9 @@ void LoadSoundBank(Game& g) {
 }
 
 bool LoadWAVIntoDSB(Game& g, const std::string& FName, int Ldsb) {
-    std::vector<uint8_t> bytes;
     SoundData sound;
     sound.name = FName;
-    if (!ReadFileBytes(FName, bytes) || !ReadWav(bytes.data(), bytes.size(), sound)) return false;
+    if (!ReadWavFile(FName, sound)) return false;
     g.gs.SoundBuffer(Ldsb) = g.platform.SoundLoad(Ldsb, sound);
     return g.gs.SoundBuffer(Ldsb);
 }

@@ -1,6 +1,10 @@
 #include "shell/wav_reader.h"
 
 #include <cstring>
+#include <new>
+#include <vector>
+
+#include "platform/content_file.h"
 
 namespace qv {
 
@@ -46,8 +50,10 @@ bool ReadWav(const uint8_t* data, size_t size, SoundData& out) {
             if (declared > room || !ReadFormat(chunk + ChunkHeaderSize, declared, out)) return false;
             haveFormat = true;
         } else if (IdIs(chunk, "data")) {
-            if (!haveFormat) return false;
-            size_t length = declared < room ? declared : room;
+            // Samples the file cuts short: the header claims more than the
+            // file holds, and the file is refused like a missing one.
+            if (!haveFormat || declared > room) return false;
+            size_t length = declared;
             length -= length % out.blockAlign;  // whole sample frames only
             if (length == 0) return false;
             out.samples.assign(chunk + ChunkHeaderSize, chunk + ChunkHeaderSize + length);
@@ -58,6 +64,16 @@ bool ReadWav(const uint8_t* data, size_t size, SoundData& out) {
         if (at > size) return false;
     }
     return false;
+}
+
+bool ReadWavFile(const std::string& path, SoundData& out) {
+    try {
+        std::vector<uint8_t> bytes;
+        return ReadWholeFile(path, MaxSoundFileBytes, bytes) && ReadWav(bytes.data(), bytes.size(), out);
+    } catch (const std::bad_alloc&) {
+        out.samples.clear();
+        return false;
+    }
 }
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/content_file.h"
+
 namespace qv {
 
 HeadlessPlatform::HeadlessPlatform(std::string gameDir, uint64_t seed)
@@ -104,9 +106,11 @@ void HeadlessPlatform::MusicStop() { calls.push_back({RecordedCall::Kind::MusicS
 
 bool HeadlessPlatform::PlayClip(const std::string& path) {
     calls.push_back({RecordedCall::Kind::Clip, 0, path, now_});
-    std::ifstream f(path, std::ios::binary);
-    now_ += f ? 3.0 : 0.1;  // a clip takes a few seconds; a missing one a moment of black
-    return static_cast<bool>(f);
+    // Only a regular file plays; a folder or a FIFO is a missing clip.
+    const ContentFile file(path, MaxClipFileBytes);
+    const bool plays = file.Ok() && file.Size() > 0;
+    now_ += plays ? 3.0 : 0.1;  // a clip takes a few seconds; a missing one a moment of black
+    return plays;
 }
 
 // --- PNG writer: stored (uncompressed) deflate blocks, enough for a look. ---

@@ -7,9 +7,11 @@ extern "C" {
 }
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include "platform/content_file.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace qv {
@@ -30,10 +32,27 @@ public:
         av_packet_free(&packet_);
         avcodec_free_context(&codec_);
         avformat_close_input(&format_);
+        if (io_) av_freep(&io_->buffer);
+        avio_context_free(&io_);
     }
 
     bool Open(const std::string& path) {
-        if (avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0) return false;
+        // The decoder reads through us: only a regular file, and never past
+        // the size it had when it was opened.
+        file_ = std::make_unique<ContentFile>(path, MaxClipFileBytes);
+        if (!file_->Ok()) return false;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(IoBufferBytes));
+        if (!buffer) return false;
+        io_ = avio_alloc_context(buffer, IoBufferBytes, 0, this, &ClipReader::ReadFile, nullptr, &ClipReader::SeekFile);
+        if (!io_) {
+            av_free(buffer);
+            return false;
+        }
+        format_ = avformat_alloc_context();
+        if (!format_) return false;
+        format_->pb = io_;
+        format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+        if (avformat_open_input(&format_, nullptr, nullptr, nullptr) < 0) return false;
         if (avformat_find_stream_info(format_, nullptr) < 0) return false;
         const AVCodec* decoder = nullptr;
         stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -76,6 +95,29 @@ public:
     }
 
 private:
+    static constexpr int IoBufferBytes = 64 << 10;
+
+    static int ReadFile(void* opaque, uint8_t* into, int size) {
+        auto* r = static_cast<ClipReader*>(opaque);
+        if (size <= 0) return 0;
+        const size_t got = r->file_->ReadAt(r->at_, into, static_cast<size_t>(size));
+        r->at_ += got;
+        return got == 0 ? AVERROR_EOF : static_cast<int>(got);
+    }
+
+    static int64_t SeekFile(void* opaque, int64_t offset, int whence) {
+        auto* r = static_cast<ClipReader*>(opaque);
+        const int64_t size = static_cast<int64_t>(r->file_->Size());
+        whence &= ~AVSEEK_FORCE;
+        if (whence == AVSEEK_SIZE) return size;
+        const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(r->at_) : size;
+        if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return AVERROR(EINVAL);
+        const int64_t to = base + offset;
+        if (to < 0 || to > size) return AVERROR(EINVAL);
+        r->at_ = static_cast<uint64_t>(to);
+        return to;
+    }
+
     bool Convert(std::vector<uint16_t>& pixels) {
         if (frame_->width <= 0 || frame_->height <= 0 || frame_->format < 0) return false;
         scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height,
@@ -106,6 +148,9 @@ private:
         return due;
     }
 
+    std::unique_ptr<ContentFile> file_;
+    uint64_t at_ = 0;
+    AVIOContext* io_ = nullptr;
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
     SwsContext* scaler_ = nullptr;

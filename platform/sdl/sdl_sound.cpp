@@ -1,7 +1,8 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
+#include "platform/content_file.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace qv {
@@ -141,17 +142,63 @@ bool SdlPlatform::SoundIsPlaying(int channel) const {
 
 namespace {
 
-// The file of track n: music/trackNN with the first extension present.
-std::string TrackFile(const std::string& gameDir, int track) {
+// The mixer reads a music file through this: only the regular file opened,
+// and never past the size it had then.
+struct MusicFile {
+    ContentFile file;
+    Sint64 at = 0;
+};
+
+MusicFile& Of(SDL_RWops* rw) { return *static_cast<MusicFile*>(rw->hidden.unknown.data1); }
+
+Sint64 MusicSize(SDL_RWops* rw) { return static_cast<Sint64>(Of(rw).file.Size()); }
+
+Sint64 MusicSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    MusicFile& m = Of(rw);
+    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? m.at : static_cast<Sint64>(m.file.Size());
+    if (whence != RW_SEEK_SET && whence != RW_SEEK_CUR && whence != RW_SEEK_END) return SDL_SetError("bad seek");
+    const Sint64 to = base + offset;
+    if (to < 0) return SDL_SetError("seek before the start");
+    return m.at = to;
+}
+
+size_t MusicRead(SDL_RWops* rw, void* into, size_t size, size_t count) {
+    MusicFile& m = Of(rw);
+    if (size == 0 || count > SIZE_MAX / size) return 0;
+    const size_t got = m.file.ReadAt(static_cast<uint64_t>(m.at), into, size * count);
+    m.at += static_cast<Sint64>(got);
+    return got / size;
+}
+
+size_t MusicWrite(SDL_RWops*, const void*, size_t, size_t) { return 0; }
+
+int MusicClose(SDL_RWops* rw) {
+    delete &Of(rw);
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+// The file of track n: music/trackNN with the first extension that names a
+// readable regular file; null when there is none.
+SDL_RWops* OpenTrack(const std::string& gameDir, int track) {
     static constexpr const char* Extensions[] = {".ogg", ".flac", ".mp3", ".wav"};
     char name[32];
     std::snprintf(name, sizeof name, "track%02d", track);
     for (const char* ext : Extensions) {
-        const std::string path = gameDir + "/music/" + name + ext;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec)) return path;
+        ContentFile file(gameDir + "/music/" + name + ext, MaxMusicFileBytes);
+        if (!file.Ok()) continue;
+        SDL_RWops* rw = SDL_AllocRW();
+        if (!rw) return nullptr;
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->size = MusicSize;
+        rw->seek = MusicSeek;
+        rw->read = MusicRead;
+        rw->write = MusicWrite;
+        rw->close = MusicClose;
+        rw->hidden.unknown.data1 = new MusicFile{std::move(file)};
+        return rw;
     }
-    return {};
+    return nullptr;
 }
 
 }  // namespace
@@ -160,9 +207,9 @@ void SdlPlatform::MusicPlay(int track) {
     State& s = *s_;
     FreeMusic(s);
     if (!s.audioUp || track < 1 || track > 99) return;
-    const std::string path = TrackFile(s.gameDir, track);
-    if (path.empty()) return;
-    s.music = Mix_LoadMUS(path.c_str());
+    SDL_RWops* file = OpenTrack(s.gameDir, track);
+    if (!file) return;
+    s.music = Mix_LoadMUS_RW(file, 1);  // the music owns the file from here, whatever the outcome
     if (!s.music) return;
     if (Mix_PlayMusic(s.music, 1) != 0) {
         Mix_FreeMusic(s.music);

@@ -5,6 +5,7 @@
 
 #include "game/save_files.h"
 #include "game/save_game.h"
+#include "game/save_slot.h"
 #include "tests/game/game_dir.h"
 #include "tests/game/play.h"
 #include "tests/harness/harness.h"
@@ -59,7 +60,8 @@ TEST(SaveGame, SaveLoadSaveGivesTheSameFiles) {
 
     ASSERT_TRUE(SaveGame(h.game));
     EXPECT_EQ(SlotOnDisk(dir.save()), first);
-    for (const SaveFileDef& file : SaveFiles()) EXPECT_FALSE(fs::exists(dir.save() / (std::string(file.name) + ".tmp")));
+    EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
+    EXPECT_FALSE(fs::exists(OldSetFolder(dir.save())));
 }
 
 TEST(SaveGame, MenuLoadReplacesTheRunningGame) {
@@ -145,18 +147,20 @@ TEST(SaveGame, AFailedSaveKeepsTheOldSaveWhole) {
     Harness h(dir.str());
     NewGameInFlight(h);
     GameState& gs = h.gs();
+    gs.Speaker = 4;
     ASSERT_TRUE(SaveGame(h.game));
     const auto old = SlotOnDisk(dir.save());
 
-    // The last file cannot be written: a folder stands where it would go.
-    fs::create_directory(dir.save() / "stations.sav.tmp");
+    // The disk refuses the new files.
     gs.Cash = 99.0;
     gs.PagePending = false;
-    EXPECT_FALSE(SaveGame(h.game));
+    EXPECT_FALSE(SaveGame(h.game, [](SlotStep step, int) { return step != SlotStep::WriteFile; }));
     EXPECT_EQ(SlotOnDisk(dir.save()), old);
+    EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
     EXPECT_EQ(gs.ConsoleLine(2), "GAME POSITION NOT SAVED!");
+    EXPECT_EQ(gs.Speaker, 4);
     EXPECT_TRUE(gs.PagePending);
-    EXPECT_FALSE(fs::exists(dir.save() / "general.sav.tmp"));
+    EXPECT_EQ(gs.Cash.value_or(0), 99);
 
     // A save folder that is a file cannot be made either.
     TempGameDir blocked("blocked");
@@ -165,6 +169,7 @@ TEST(SaveGame, AFailedSaveKeepsTheOldSaveWhole) {
     NewGameInFlight(b);
     EXPECT_FALSE(SaveGame(b.game));
     EXPECT_EQ(ReadBytes(blocked.save()), "not a folder");
+    EXPECT_EQ(b.gs().ConsoleLine(2), "GAME POSITION NOT SAVED!");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(MainMenu, ResumeReturnsToTheScreenBelow) {
     const ResumeCase cases[] = {
         {"flight", false, false, false, true, false, false, 0, Screen::Flight, {4}, true, 0},
         {"station visit", true, false, false, false, false, true, 3, Screen::Station, {3}, false, 3},
-        {"docking granted, station not entered", true, false, false, true, false, false, 0, Screen::Station, {3}, true, 1},
+        {"docking granted, station not entered", true, false, false, true, false, false, 0, Screen::Flight, {4}, true, 0},
         {"encounter", false, true, true, false, false, false, 0, Screen::Encounter, {3}, false, 0},
         {"encounter pending in flight", false, true, false, true, false, false, 0, Screen::Flight, {3, 4}, true, 0},
         {"fight begun in flight", false, false, false, true, true, false, 0, Screen::Fight, {2}, false, 0},

@@ -1,0 +1,193 @@
+#include "game/save_slot.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "game/save_files.h"
+#include "platform/content_file.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Sibling(const fs::path& slot, const char* suffix) {
+    return slot.parent_path() / (slot.filename().string() + suffix);
+}
+
+// A slot that is a link is the folder it points to: the new set is written
+// beside that folder, so that the swap stays on one file system.
+fs::path RealSlot(const fs::path& slot) {
+    std::error_code ec;
+    if (!fs::is_symlink(slot, ec)) return slot;
+    const fs::path target = fs::weakly_canonical(slot, ec);
+    return ec ? slot : target;
+}
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+bool IsFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(p, ec));
+}
+
+bool RemoveAll(const fs::path& p) {
+    std::error_code ec;
+    fs::remove_all(p, ec);
+    return !ec;
+}
+
+bool Sync(const fs::path& p, int flags) {
+    const int fd = ::open(p.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+bool SyncFolder(const fs::path& dir) { return Sync(dir, O_RDONLY | O_DIRECTORY); }
+
+// Writes a new file (never one that is already there, nor through a link)
+// and flushes it to the disk.
+bool WriteNewFile(const fs::path& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    const bool ok = done == bytes.size() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// A fault at a file write leaves what a failing disk leaves: the first
+// half of the file.
+void WriteTornFile(const fs::path& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size() / 2);
+    (void)n;
+    ::close(fd);
+}
+
+bool Exchange(const fs::path& a, const fs::path& b) {
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+bool Rename(const fs::path& from, const fs::path& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+
+// Puts the slot back in order after an interrupted save: a slot that is
+// missing while the old set lies aside gets that set back; whatever else an
+// unfinished save left beside the slot goes. Returns the folder that holds
+// the whole set now (the slot, or the set aside when it could not be put
+// back), empty when there is none.
+fs::path Recover(const fs::path& slot) {
+    const fs::path newSet = NewSetFolder(slot), oldSet = OldSetFolder(slot);
+    if (!Exists(slot) && IsFolder(oldSet) && !Rename(oldSet, slot)) return oldSet;
+    if (!Exists(slot)) {
+        RemoveAll(newSet);  // a first save that never got in: there is no old set
+        return {};
+    }
+    // With the slot in place, what lies beside it is either a new set that
+    // was never moved in or an old set that was swapped out.
+    RemoveAll(newSet);
+    RemoveAll(oldSet);
+    return slot;
+}
+
+class SlotWriter {
+public:
+    SlotWriter(const fs::path& slot, std::span<const std::string> files, const SlotFaultHook& faults)
+        : slot_(slot), newSet_(NewSetFolder(slot)), oldSet_(OldSetFolder(slot)), files_(files), faults_(faults) {}
+
+    bool Write() {
+        if (files_.size() != SaveFiles().size()) return false;
+        std::error_code ec;
+        if (Exists(slot_) && !fs::is_directory(slot_, ec)) return false;  // a file of the player's stands there
+        // An interrupted save is finished first: its old set back in the
+        // slot when it lay aside, nothing else of it left.
+        if (!Step(SlotStep::ClearLeftovers)) return false;
+        const fs::path whole = Recover(slot_);
+        if ((!whole.empty() && whole != slot_) || Exists(newSet_) || Exists(oldSet_)) return false;
+        const bool hadSet = Exists(slot_);
+
+        if (!Step(SlotStep::MakeFolder) || !fs::create_directory(newSet_, ec) || ec) return Abandon();
+        for (size_t i = 0; i < files_.size(); ++i) {
+            const fs::path file = newSet_ / SaveFiles()[i].name;
+            if (!Step(SlotStep::WriteFile, static_cast<int>(i))) {
+                WriteTornFile(file, files_[i]);
+                return Abandon();
+            }
+            if (!WriteNewFile(file, files_[i])) return Abandon();
+        }
+        if (!Step(SlotStep::SyncFolder) || !SyncFolder(newSet_)) return Abandon();
+
+        if (hadSet ? !SwapIn() : !(Step(SlotStep::MoveIn) && Rename(newSet_, slot_))) return Abandon();
+
+        // The slot holds the new set from here on: what follows only tidies.
+        if (Step(SlotStep::SyncParent)) SyncFolder(slot_.parent_path());
+        if (Step(SlotStep::RemoveOld)) {
+            RemoveAll(newSet_);  // the old set, when it was exchanged
+            RemoveAll(oldSet_);  // the old set, when it was set aside
+        }
+        return true;
+    }
+
+private:
+    bool Step(SlotStep step, int n = 0) const { return !faults_ || faults_(step, n); }
+
+    // The new set takes the slot's place; false with the old set still (or
+    // again) in the slot.
+    bool SwapIn() {
+        if (Step(SlotStep::Exchange) && Exchange(newSet_, slot_)) return true;
+        // No exchange here: the old set steps aside, the new one moves in.
+        // Between the two renames the slot is missing and a load finds the
+        // old set aside.
+        if (!Step(SlotStep::SetAside) || !Rename(slot_, oldSet_)) return false;
+        if (Step(SlotStep::MoveIn) && Rename(newSet_, slot_)) return true;
+        Rename(oldSet_, slot_);
+        return false;
+    }
+
+    // A failed save leaves the slot as it was and nothing beside it.
+    bool Abandon() {
+        RemoveAll(newSet_);
+        return false;
+    }
+
+    fs::path slot_, newSet_, oldSet_;
+    std::span<const std::string> files_;
+    const SlotFaultHook& faults_;
+};
+
+}  // namespace
+
+fs::path NewSetFolder(const fs::path& slot) { return Sibling(slot, ".saving"); }
+fs::path OldSetFolder(const fs::path& slot) { return Sibling(slot, ".replaced"); }
+
+bool WriteSlot(const fs::path& slot, std::span<const std::string> files, const SlotFaultHook& faults) {
+    return SlotWriter(RealSlot(slot), files, faults).Write();
+}
+
+bool ReadSlot(const fs::path& slot, std::vector<std::string>& files) {
+    files.clear();
+    const fs::path from = Recover(RealSlot(slot));
+    if (from.empty()) return false;
+    for (const SaveFileDef& file : SaveFiles()) {
+        files.emplace_back();
+        if (!ReadWholeFile((from / file.name).string(), MaxSaveFileBytes, files.back())) return false;
+    }
+    return true;
+}
+
+}  // namespace qv
