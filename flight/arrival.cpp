@@ -65,7 +65,7 @@ void DrawDistance(Game& g) {
     // Shown whole or not at all.
     if (y < 26 || x < MapLeft || x + SmallGlyph * static_cast<double>(text.size()) > 513 || y + SmallGlyph > 265)
         return;
-    DrawSmallText(g, static_cast<int>(Round(x)), static_cast<int>(Round(y)), text);
+    DrawSmallText(g, Pixel(x), Pixel(y), text);
 }
 
 }  // namespace qv

@@ -52,7 +52,7 @@ void DrawLine(Game& g, int k) {
         const int cell = GlyphCell(line[static_cast<size_t>(j - 1)]);
         if (cell == GlyphAbsent) continue;
         const int glyph = cell + 1;  // the console font's rows start with the blank
-        const int left = static_cast<int>(std::floor(gs.LetterCount(k, j))) * Cell + (otherParty ? OtherPartyRamp : 0);
+        const int left = static_cast<int>(gs.LetterCount(k, j)) * Cell + (otherParty ? OtherPartyRamp : 0);
         const int column = indented ? j : j - 1;
         BltFast(g.platform.BackBuffer(), TextX + Cell * column, TextY + LineStep * (k - 1), gs.ConsoleFontPic.get(),
                 SrcRect{left, glyph * Cell, left + Cell, glyph * Cell + Cell}, BlitMode::Keyed);

@@ -1,5 +1,6 @@
 #include "flight/hazards.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "flight/console.h"
@@ -30,8 +31,8 @@ bool InCore(const GameState& gs, double x0, double y0, double w, double h, doubl
 void DrawNebula(Game& g, int i) {
     GameState& gs = g.gs;
     const double nx = Num(gs.NebX(i)), ny = Num(gs.NebY(i));
-    const int x = static_cast<int>(Round(MapX(gs, nx))), y = static_cast<int>(Round(MapY(gs, ny)));
-    BlitToMap(g, gs.NebPic(static_cast<int>(Num(gs.NebType(i)))).get(), x, y, NebW, NebH, SrcRect{0, 0, NebW, NebH});
+    const int x = Pixel(MapX(gs, nx)), y = Pixel(MapY(gs, ny));
+    BlitToMap(g, gs.NebPic(Whole(Num(gs.NebType(i)))).get(), x, y, NebW, NebH, SrcRect{0, 0, NebW, NebH});
     if (InCore(gs, nx, ny, NebW, NebH, 50, 50)) {
         gs.InNebula = true;
         gs.EnergyShieldsLevel = 0.0;
@@ -77,17 +78,17 @@ void ReportAsteroidField(Game& g) {
 void DrawNebulas(Game& g) {
     GameState& gs = g.gs;
     gs.InNebula = false;
-    const int nebulas = static_cast<int>(Num(gs.NebCount));
+    const int nebulas = std::min(Whole(Num(gs.NebCount)), decltype(gs.NebX)::High);
     for (int i = 1; i <= nebulas; ++i) DrawNebula(g, i);
 
     gs.AstFrame += 0.5;
     if (gs.AstFrame > FieldFrames - 1) gs.AstFrame = 0;
-    const int left = FieldSize * static_cast<int>(std::floor(gs.AstFrame));
+    const int left = FieldSize * Whole(gs.AstFrame);
     bool inField = false;
-    const int fields = static_cast<int>(Num(gs.AstCount));
+    const int fields = std::min(Whole(Num(gs.AstCount)), decltype(gs.AstX)::High);
     for (int i = 1; i <= fields; ++i) {
         const double ax = Num(gs.AstX(i)), ay = Num(gs.AstY(i));
-        BlitToMap(g, gs.AstPic.get(), static_cast<int>(Round(MapX(gs, ax))), static_cast<int>(Round(MapY(gs, ay))),
+        BlitToMap(g, gs.AstPic.get(), Pixel(MapX(gs, ax)), Pixel(MapY(gs, ay)),
                   FieldSize, FieldSize, SrcRect{left, 0, left + FieldSize, FieldSize});
         if (!InCore(gs, ax, ay, FieldSize, FieldSize, 20, 20)) continue;
         AsteroidDamage(g);

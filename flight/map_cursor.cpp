@@ -47,7 +47,7 @@ bool OverInnerMap(Point at) { return Inside(at.x, 146, 495) && 50 < at.y && at.y
 bool MarkShip(Game& g, Point at) {
     const ShipPick pick = PickShip(g.gs, at);
     if (pick.ship == 0) return false;
-    DrawShipSelection(g, static_cast<int>(Round(pick.sx)), static_cast<int>(Round(pick.sy)));
+    DrawShipSelection(g, Pixel(pick.sx), Pixel(pick.sy));
     return true;
 }
 

@@ -113,8 +113,8 @@ void DrawQuadBack(Game& g) {
     const GameState& gs = g.gs;
     const double quad = gs.QuadSize;
     if (quad <= 0) return;
-    const int left = static_cast<int>(std::floor(gs.ViewX.value_or(0) / quad * 600));
-    const int top = static_cast<int>(std::floor(gs.ViewY / quad * 760));
+    const int left = Whole(gs.ViewX.value_or(0) / quad * 600);
+    const int top = Whole(gs.ViewY / quad * 760);
     BltFast(g.platform.BackBuffer(), MapLeft, MapTop, gs.QuadBackPic.get(), SrcRect{left, top, left + 400, top + 240},
             BlitMode::Keyed);
 }
@@ -124,8 +124,8 @@ void DrawGrid(Game& g) {
     const GameState& gs = g.gs;
     const double vx = gs.ViewX.value_or(0) / GridStep;
     const float vy = static_cast<float>(gs.ViewY) / GridStep;
-    const int ox = static_cast<int>(Round(80 - GridStep * (vx - std::floor(vx))));
-    const int oy = static_cast<int>(Round(80 - GridStep * (vy - std::floor(vy))));
+    const int ox = Pixel(80 - GridStep * (vx - std::floor(vx)));
+    const int oy = Pixel(80 - GridStep * (vy - std::floor(vy)));
     Picture& back = g.platform.BackBuffer();
     const Picture* grid = gs.GridPic.get();
     BltFast(back, MapLeft + ox, MapTop + oy, grid, SrcRect{0, 0, 399 - ox, 239 - oy}, BlitMode::Keyed);

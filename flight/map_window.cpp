@@ -3,7 +3,7 @@
 namespace qv {
 
 SrcRect SheetCell(double f, int n, int w, int h) {
-    const int frame = static_cast<int>(std::floor(f));
+    const int frame = Whole(f);
     const int left = (frame % n) * w, top = (frame / n) * h;
     return {left, top, left + w, top + h};
 }

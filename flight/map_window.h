@@ -2,6 +2,7 @@
 // The star map's window on the bridge: 400 x 240 pixels at (121, 25), one
 // world unit to a pixel, centred on the view point (ViewX, ViewY), which is
 // shown at screen (300, 125). Map sprites are cut at the window's edges.
+#include <algorithm>
 #include <cmath>
 
 #include "shell/game.h"
@@ -12,6 +13,12 @@ namespace qv {
 constexpr int MapLeft = 121, MapRight = 519, MapTop = 25, MapBottom = 263;
 // The screen point that shows the view point.
 constexpr int ViewScreenX = 300, ViewScreenY = 125;
+
+// A pixel position (rounded, halves to even) or a whole frame number (rounded
+// down) from a number of the game state. A number out of all measure, as a
+// broken saved game may hold, lands far off the screen instead of wrapping.
+inline int Pixel(double v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(Round(v), -1e6, 1e6)); }
+inline int Whole(double v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(std::floor(v), -1e6, 1e6)); }
 
 inline double ViewLeft(const GameState& gs) { return std::floor(gs.ViewX.value_or(0)); }
 

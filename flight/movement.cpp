@@ -97,9 +97,9 @@ void MoveShip(Game& g) {
 void DrawShip(Game& g) {
     GameState& gs = g.gs;
     const double turn = gs.SpriteFrame / ShipFrames;
-    const int left = ShipSize * static_cast<int>(std::floor(ShipFrames * (turn - std::floor(turn))));
-    const int x = static_cast<int>(Round(MapX(gs, Num(gs.ShipX)) - 17));
-    const int y = static_cast<int>(Round(MapY(gs, Num(gs.ShipY)) - 10));
+    const int left = ShipSize * Whole(ShipFrames * (turn - std::floor(turn)));
+    const int x = Pixel(MapX(gs, Num(gs.ShipX)) - 17);
+    const int y = Pixel(MapY(gs, Num(gs.ShipY)) - 10);
     // The sprite shows which of weapons and shields are switched on.
     const bool weapons = gs.ButtState(3, 1) == 1, shields = gs.ButtState(3, 2) == 1;
     const int pic = (weapons ? 1 : 0) + (shields ? 2 : 0);
@@ -111,9 +111,9 @@ void DrawDestination(Game& g) {
     const double d = ShipDistance(gs, Num(gs.DestX), Num(gs.DestY));
     // Near the destination the marker goes, and its animation stands still.
     if (std::floor(d / 10) <= 2) return;
-    const int left = MarkerSize * static_cast<int>(std::floor(gs.DestMarkFrame));
-    const int x = static_cast<int>(Round(Num(gs.DestX) - Num(gs.ViewX) + 286));
-    const int y = static_cast<int>(Round(Num(gs.DestY) - gs.ViewY + 118));
+    const int left = MarkerSize * Whole(gs.DestMarkFrame);
+    const int x = Pixel(Num(gs.DestX) - Num(gs.ViewX) + 286);
+    const int y = Pixel(Num(gs.DestY) - gs.ViewY + 118);
     BlitToMap(g, gs.DestPic.get(), x, y, MarkerSize, MarkerSize, SrcRect{left, 0, left + MarkerSize, MarkerSize});
     // Frames 0..24 once after a new course, then 8..24 over and over.
     gs.DestMarkFrame += 0.3;

@@ -69,8 +69,8 @@ void DrawInfoLine(Game& g, double x0, double y0, int i, const std::string& text)
         if (y0 < 25 + 8 * i) y0 = 25 + 8 * i;
         if (y0 > 217 + 8 * i) y0 = 217 + 8 * i;
         if (x0 + SmallGlyph * j < 520)
-            DrawGlyphs(g.platform.BackBuffer(), SmallFont(g.gs), RowPlain, static_cast<int>(Round(x0 + SmallGlyph * j)),
-                       static_cast<int>(Round(y0)), std::string_view(&c, 1));
+            DrawGlyphs(g.platform.BackBuffer(), SmallFont(g.gs), RowPlain, Pixel(x0 + SmallGlyph * j),
+                       Pixel(y0), std::string_view(&c, 1));
     }
 }
 
@@ -82,7 +82,7 @@ void DrawStationMark(Game& g, int p) {
         x -= 2;
         y -= 2;
     }
-    const int ix = static_cast<int>(Round(x)), iy = static_cast<int>(Round(y));
+    const int ix = Pixel(x), iy = Pixel(y);
     if (121 <= ix && ix <= 510 && 25 <= iy && iy <= 255)
         BltFast(g.platform.BackBuffer(), ix, iy, gs.StationMarkPic.get(), SrcRect{0, 0, 10, 10}, BlitMode::Keyed);
 }

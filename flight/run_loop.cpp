@@ -67,9 +67,12 @@ bool EncounterHandOver(Game& g) {
     return true;
 }
 
-bool StationHandOver(Game& g) {
+// The pass's first test also ends drag scrolling; its second test, late in
+// the pass, leaves it as it is.
+bool StationHandOver(Game& g, bool endDrag) {
     GameState& gs = g.gs;
     if (!gs.ShipEvent(EvStationVisit).Active || gs.PagePending) return false;
+    if (endDrag) gs.DragView = false;
     gs.RunLoopOn = false;
     gs.StationLoopOn = true;
     a_EnteringStation(g);
@@ -175,12 +178,17 @@ void HoldCursorAtConsole(Game& g) {
 void DrawMainViewer(Game& g) {
     GameState& gs = g.gs;
     bool drawn = false;
-    if (gs.ScreenMode == 5) DrawBigDoors(g), drawn = true;
-    if (gs.ScreenMode == 2) DrawBigDoors(g), drawn = true;
-    if (gs.ScreenMode == 3) DrawOrbitView(g), drawn = true;
-    if (gs.ScreenMode == 6) DrawHailView(g), drawn = true;
-    if (gs.ScreenMode == 4) DrawBigDoors(g), drawn = true;
-    if (gs.ScreenMode == 7) DrawBigDoors(g), drawn = true;
+    const auto show = [&](int mode, void (*draw)(Game&)) {
+        if (gs.ScreenMode != mode) return;
+        draw(g);
+        drawn = true;
+    };
+    show(5, DrawBigDoors);
+    show(2, DrawBigDoors);
+    show(3, DrawOrbitView);
+    show(6, DrawHailView);
+    show(4, DrawBigDoors);
+    show(7, DrawBigDoors);
     // A communication lasts only while the viewer shows it.
     if (!drawn) gs.HailShip = 0;
 }
@@ -214,7 +222,7 @@ void RunLoopPass(Game& g) {
     RebuildRepairPool(gs);
     if (Num(gs.ShipHull) > gs.ShipHullMax) gs.ShipHull = static_cast<double>(gs.ShipHullMax);
     // A hand-over waits while a page is read; an encounter goes first.
-    if (EncounterHandOver(g) || StationHandOver(g)) return;
+    if (EncounterHandOver(g) || StationHandOver(g, true)) return;
     gs.NoGameRunning = false;
     CheckStopAvailability(g);
     CheckMissingComponents(g);
@@ -240,11 +248,7 @@ void RunLoopPass(Game& g) {
     if (gs.ShipEvent(EvInjury).Active) HandleShipEvent7(g);
     if (gs.ShipEvent(EvMalfunction).Active) HandleShipEvent8(g);
     // A docking whose page was dismissed during this pass.
-    if (gs.ShipEvent(EvStationVisit).Active && !gs.PagePending) {
-        gs.RunLoopOn = false;
-        gs.StationLoopOn = true;
-        return a_EnteringStation(g);
-    }
+    if (StationHandOver(g, false)) return;
     DrawMainViewer(g);
     DrawHealth(g);
     DrawSidePanels(g);

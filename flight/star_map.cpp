@@ -17,14 +17,15 @@ constexpr int StarTileW = 400, StarTileH = 240;
 constexpr int BlipCell = 64, BlipsPerRow = 10, BlipLastFrame = 89;
 constexpr int FadingBlipSheet = 100, BlipSheet = 0;
 constexpr int SensorFrames = 8;
+constexpr int MaxSprite = 1000;
 
 double Frac(double v) { return v - std::floor(v); }
 
 // A star layer drawn wrapped round, moving at `speed` times the map.
 void DrawStarLayer(Game& g, const Picture* tile, double speed) {
     const GameState& gs = g.gs;
-    const int ox = static_cast<int>(std::floor(Frac(gs.ViewX.value_or(0) * speed / 399) * 399 + 1));
-    const int oy = static_cast<int>(std::floor(Frac(gs.ViewY * speed / 239) * 239 + 1));
+    const int ox = Whole(Frac(gs.ViewX.value_or(0) * speed / 399) * 399 + 1);
+    const int oy = Whole(Frac(gs.ViewY * speed / 239) * 239 + 1);
     Picture& back = g.platform.BackBuffer();
     BltFast(back, 520 - ox, 265 - oy, tile, SrcRect{0, 0, ox, oy}, BlitMode::Keyed);
     BltFast(back, 120, 265 - oy, tile, SrcRect{ox, 0, StarTileW, oy}, BlitMode::Keyed);
@@ -49,13 +50,14 @@ bool SensorsWork(const GameState& gs) { return gs.EnergySensorLevel.value_or(0) 
 // A charted planet: its turning sprite centred on it, then its info box.
 void DrawChartedPlanet(Game& g, int i) {
     GameState& gs = g.gs;
-    const int w = static_cast<int>(gs.PlanWidth(i).value_or(0)), h = static_cast<int>(gs.PlanHeight(i).value_or(0));
-    const int perRow = static_cast<int>(gs.PlanFramesPerRow(i).value_or(0));
-    if (w <= 0 || h <= 0 || perRow <= 0) return;
+    const int w = Whole(gs.PlanWidth(i).value_or(0)), h = Whole(gs.PlanHeight(i).value_or(0));
+    const int perRow = Whole(gs.PlanFramesPerRow(i).value_or(0));
+    // A sheet the planet table cannot describe has nothing to show.
+    if (w <= 0 || h <= 0 || perRow <= 0 || w > MaxSprite || h > MaxSprite || perRow > MaxSprite) return;
     const SrcRect cell = SheetCell(gs.PlanFrame(i).value_or(0), perRow, w, h);
-    const int x = static_cast<int>(Round(MapX(gs, gs.PlanX(i).value_or(0)) - w / 2.0));
-    const int y = static_cast<int>(Round(MapY(gs, gs.PlanY(i).value_or(0)) - h / 2.0));
-    const int sheet = static_cast<int>(gs.PlanPicNo(i).value_or(0));
+    const int x = Pixel(MapX(gs, gs.PlanX(i).value_or(0)) - w / 2.0);
+    const int y = Pixel(MapY(gs, gs.PlanY(i).value_or(0)) - h / 2.0);
+    const int sheet = Whole(gs.PlanPicNo(i).value_or(0));
     if (!BlitToMap(g, gs.PlanPic(sheet).get(), x, y, w, h, cell)) return;
     // A planet turns only while it is in view.
     const double frame = gs.PlanFrame(i).value_or(0), step = gs.PlanFrameStep(i).value_or(0);
@@ -87,8 +89,8 @@ void DrawBlip(Game& g, int i, double d) {
     SrcRect cell = SheetCell(gs.PlanFrame(0).value_or(0), BlipsPerRow, BlipCell, BlipCell);
     int left = 0;
     if (FadingCell(d - gs.SensorRange, left)) cell = {left, 0, left + BlipCell, BlipCell};
-    const int x = static_cast<int>(Round(MapX(gs, gs.PlanX(i).value_or(0)) - 30));
-    const int y = static_cast<int>(Round(MapY(gs, gs.PlanY(i).value_or(0)) - 30));
+    const int x = Pixel(MapX(gs, gs.PlanX(i).value_or(0)) - 30);
+    const int y = Pixel(MapY(gs, gs.PlanY(i).value_or(0)) - 30);
     if (d < gs.SensorRange && !BlitToMap(g, gs.PlanPic(BlipSheet).get(), x, y, BlipCell, BlipCell, cell)) return;
     if (d > gs.SensorRange - 1) BlitToMap(g, gs.PlanPic(FadingBlipSheet).get(), x, y, BlipCell, BlipCell, cell);
 }
@@ -104,10 +106,10 @@ void DrawSensorRange(Game& g) {
     GameState& gs = g.gs;
     if (!SensorsWork(gs)) return;
     const int s = 2 * gs.SensorRange;
-    const int left = static_cast<int>(std::floor(gs.SensorRangeFrame)) * s;
+    const int left = Whole(gs.SensorRangeFrame) * s;
     if (const int strip = SensorStrip(gs.SensorRange)) {
-        const int x = static_cast<int>(Round(MapX(gs, gs.ShipX.value_or(0)) - gs.SensorRange + 13));
-        const int y = static_cast<int>(Round(MapY(gs, gs.ShipY.value_or(0)) - gs.SensorRange + 11));
+        const int x = Pixel(MapX(gs, gs.ShipX.value_or(0)) - gs.SensorRange + 13);
+        const int y = Pixel(MapY(gs, gs.ShipY.value_or(0)) - gs.SensorRange + 11);
         BlitToMap(g, gs.SensorRangePic(strip).get(), x, y, s, s, SrcRect{left, 0, left + s, s});
     }
     gs.SensorRangeFrame += 0.1;

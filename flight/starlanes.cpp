@@ -46,8 +46,8 @@ void VideoLane(Game& g) {
 void DrawStarLanes(Game& g) {
     GameState& gs = g.gs;
     const double f = gs.PlanFrame(LaneSheet).value_or(0);
-    const int x = static_cast<int>(MapX(gs, gs.LaneX)) - 32;
-    const int y = static_cast<int>(MapY(gs, gs.LaneY)) - 32;
+    const int x = Whole(MapX(gs, gs.LaneX)) - 32;
+    const int y = Whole(MapY(gs, gs.LaneY)) - 32;
     BlitToMap(g, gs.PlanPic(LaneSheet).get(), x, y, Cell, Cell, SheetCell(f, PerRow, Cell, Cell));
     // The marker turns also while it is out of view.
     gs.PlanFrame(LaneSheet) = f > 89 - 0.1 ? 0.0 : f + 0.5;

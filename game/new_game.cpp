@@ -103,6 +103,8 @@ void ForgetEarlierGame(GameState& gs) {
     gs.ConsoleTimer = 0;
     gs.Speaker = 0;
     gs.HailShip = 0;
+    gs.AutopilotCount = 0;  // the autopilot lists the planets of its own quadrant only
+    gs.AutopilotTop = 1;
 
     gs.AstCount.reset();
     Clear(gs.AstX);

@@ -218,6 +218,51 @@ TEST_F(ShipBehaviour, ShipPicksItsNextWaypointOnlyWithinFiveUnitsOfTheLast) {
     EXPECT_DOUBLE_EQ(std::max(std::fabs(vx), std::fabs(vy)), 1.0);
 }
 
+// Each kind of ship picks its next waypoint in its own area: scouts
+// anywhere, traders just left of and above an inhabited planet, warships
+// and pirates around home, the pirates farther out.
+TEST_F(ShipBehaviour, NextWaypointLiesInTheAreaOfTheShipsKind) {
+    ASSERT_GE(gs.PlanCount, 3);
+    for (int p = 1; p <= gs.PlanCount; ++p) gs.PlanRace(p) = 0;
+    const int market = gs.PlanCount / 2;
+    gs.PlanRace(market) = 3;
+    const double px = gs.PlanX(market).value_or(0), py = gs.PlanY(market).value_or(0);
+    struct Case {
+        const char* kind;
+        int type;
+        double left, right, top, bottom;  // the waypoint's bounds, both included
+    } cases[] = {
+        {"scout", HumanScout, 0, 4999, 0, 4999},
+        {"trader", HumanTrader, px - 50, px - 1, py - 50, py - 1},
+        {"patrolling warship", Frigate, ShipAtX + 300 - 125, ShipAtX + 300 + 124, ShipAtY - 125, ShipAtY + 124},
+        {"roaming pirate", Pirate, ShipAtX + 300 - 500, ShipAtX + 300 + 499, ShipAtY - 500, ShipAtY + 499},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            Randomize(h.game, seed);
+            UseShips(1);
+            Place(1, c.type, 300, 0);  // out of sight: no chase
+            gs.ButtState(3, 4) = 1;    // hold the ships still
+            DrawOtherShips(h.game);
+            EXPECT_GE(gs.OShipDestX(1), c.left);
+            EXPECT_LE(gs.OShipDestX(1), c.right);
+            EXPECT_GE(gs.OShipDestY(1), c.top);
+            EXPECT_LE(gs.OShipDestY(1), c.bottom);
+        }
+    }
+
+    // With no inhabited planet left a trader has nowhere to go: it stays
+    // on its waypoint, and the pass still ends.
+    gs.PlanRace(market) = 0;
+    UseShips(1);
+    Place(1, HumanTrader, 300, 0);
+    gs.ButtState(3, 4) = 1;
+    DrawOtherShips(h.game);
+    EXPECT_EQ(gs.OShipDestX(1), ShipAtX + 300);
+    EXPECT_EQ(gs.OShipDestY(1), ShipAtY);
+}
+
 // The velocity points at the waypoint, the main axis at one unit a step
 // slowed by the type; an axis already on the waypoint keeps its component.
 TEST_F(ShipBehaviour, VelocityAimsAtTheWaypointAtTheTypesSpeed) {

@@ -73,6 +73,16 @@ TEST(ComponentTrade, RefusalsAreHeardAloneAndChangeNothing) {
     }
 }
 
+TEST(ComponentTrade, ExactlyTheCashAndTheCarryLeftBuyTheComponent) {
+    EmptyExplorer d;
+    d.gs.Cash = 5000.0;  // D-12 RA: 5000 credits, 200 weight
+    d.gs.ShipCarryFree = 200;
+    d.BuyComp(CompPowerPlant, 1);
+    EXPECT_EQ(d.gs.HardpointComp(1, 1), CompPowerPlant);
+    EXPECT_EQ(d.Cash(), 0);
+    EXPECT_EQ(d.gs.ShipCarryFree, 0);
+}
+
 TEST(ComponentTrade, AWornComponentSellsForItsExactShareOfTheCost) {
     EmptyExplorer d;
     GameState& gs = d.gs;

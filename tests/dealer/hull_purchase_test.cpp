@@ -153,6 +153,33 @@ TEST(HullPurchase, ComponentsOnMissingHardpointsRefuseTheDepartureUntilSold) {
     EXPECT_EQ(RunningScreen(gs), Screen::Flight);
 }
 
+TEST(HullPurchase, MoneyExactlyEnoughBuysAndLeavesNothing) {
+    struct Case {
+        const char* what;
+        int own;  // class of the HUMAN hull fitted, 0 for none
+        double cash;
+        int row;
+    };
+    // KNOX 65000; a WARRIOR (47000) taken in leaves 18000 to pay.
+    for (const Case& c : {Case{"no hull yet", 0, 65000, Knox}, Case{"a trade-up", 3, 18000, Knox},
+                          Case{"a first EXPLORER", 0, 20000, Explorer}}) {
+        SCOPED_TRACE(c.what);
+        AtDealer d;
+        if (c.own != 0) FitShip(d.h.game, 1, c.own, {});
+        d.gs.Cash = c.cash;
+        d.BuyHull(c.row);
+        EXPECT_EQ(d.gs.ShipHullId(2), c.row == Knox ? 4 : 1);
+        EXPECT_EQ(d.Cash(), 0);
+        // A credit short of the price is refused.
+        AtDealer e;
+        if (c.own != 0) FitShip(e.h.game, 1, c.own, {});
+        e.gs.Cash = c.cash - 1;
+        e.BuyHull(c.row);
+        EXPECT_EQ(e.gs.ShipHullId(2), c.own);
+        EXPECT_EQ(e.Cash(), c.cash - 1);
+    }
+}
+
 TEST(HullPurchase, NoHullInTheSelectedRowMeansNothingHappens) {
     struct Case {
         const char* what;

@@ -252,7 +252,7 @@ void Trace(const Session& s, long input, const Input& in) {
 
 bool SaveTime(const Game& g) {
     const GameState& gs = g.gs;
-    return RunningScreen(gs) == Screen::Flight && !gs.PagePending && !gs.QuestionOn &&
+    return RunningScreen(gs) == Screen::Flight && !gs.QuestionOn &&
            !gs.ShipEvent(EvStationVisit).Active && !gs.ShipEvent(EvEncounter).Active;
 }
 
@@ -358,6 +358,7 @@ std::vector<std::string> Play(const Options& o, const std::string& gameDir, Figu
         session = std::make_unique<Session>(gameDir, o.seed + 2 + static_cast<uint64_t>(input), player);
         ToStart(*session, Options{o.seed, 0, Start::NewGame}, figures);
     };
+    bool saveDue = false;
     for (long input = 0; input < o.inputs && failures.size() < MaxFailures; ++input) {
         watchdog.Beat(input);
         std::string broken;
@@ -378,8 +379,12 @@ std::vector<std::string> Play(const Options& o, const std::string& gameDir, Figu
                 continue;
             }
             broken = BrokenRule(session->game);
-            if (broken.empty() && o.saveEvery > 0 && input % o.saveEvery == o.saveEvery - 1 && SaveTime(session->game)) {
+            // A save falls due every so many inputs and is made at the
+            // first moment after that when the game can be saved in flight.
+            if (o.saveEvery > 0 && input % o.saveEvery == o.saveEvery - 1) saveDue = true;
+            if (broken.empty() && saveDue && SaveTime(session->game)) {
                 broken = SaveAndLoadBack(session->game);
+                saveDue = false;
                 ++figures.saves;
             }
         } catch (const SoakHang& h) {

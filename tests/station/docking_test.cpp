@@ -1,7 +1,7 @@
 // Docking, the station pass and the letter reveal.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 
 #include "station/arrival.h"
 #include "station/station_loop.h"
@@ -23,8 +23,12 @@ TEST(Docking, StopsTheClockTypesTheDockingTextAndOpensTheLobby) {
     EXPECT_EQ(gs.TermPrompt, 501);
     EXPECT_FALSE(gs.StationMenuOn);
     EXPECT_TRUE(gs.CanExitStation);
-    EXPECT_TRUE(std::regex_match(gs.TermLine(1), std::regex("DOCKER V[0-2]\\.([1-9][0-9]{0,2}) [4-8]D NOW")))
+    // DOCKER V followed by 0..2, a point, 1..500, a blank, 4..8 and D NOW.
+    int major = -1, minor = -1, drive = -1, tail = 0;
+    ASSERT_EQ(std::sscanf(gs.TermLine(1).c_str(), "DOCKER V%1d.%3d %1dD NOW%n", &major, &minor, &drive, &tail), 3)
         << gs.TermLine(1);
+    EXPECT_EQ(static_cast<size_t>(tail), gs.TermLine(1).size());
+    EXPECT_TRUE(major >= 0 && major <= 2 && minor >= 1 && minor <= 500 && drive >= 4 && drive <= 8) << gs.TermLine(1);
     EXPECT_EQ(gs.TermLine(3), "NOTIFYING AUTHORITIES");
     EXPECT_EQ(gs.TermLine(7), "DOCKING PROCEDURE IN PROGRESS...");
     EXPECT_EQ(d.h.TracksPlayed().back(), 3);

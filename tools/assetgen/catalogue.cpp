@@ -281,7 +281,7 @@ constexpr Asset kCatalogue[] = {
     Sheet("gfx/srange_medium.bmp", 9 * 160, 160, 160, 160, 9, Look::SensorRing, "80", kGreen),
     Sheet("gfx/srange_large.bmp", 9 * 200, 200, 200, 200, 9, Look::SensorRing, "100", kGreen),
     Sheet("gfx/srange_huge.bmp", 9 * 240, 240, 240, 240, 9, Look::SensorRing, "120", kGreen),
-    Pic("gfx/grid.bmp", 400, 240, Look::Grid, "GRID", {50, 80, 130}),
+    Pic("gfx/grid.bmp", 400, 240, Look::Grid, "GRID", {36, 56, 96}),
     Pic("gfx/back2.bmp", 1000, 1000, Look::Backdrop, "QUADRANT", {110, 90, 150}),
 
     // Planet sprite table: markers, then sprites 1 to 26.

@@ -122,9 +122,12 @@ void PaintBackdrop(Canvas& canvas, const Paint& p) {
 
 void PaintGrid(Canvas& canvas, const Paint& p) {
     View v(canvas);
-    // The game wraps the grid every 79 world units.
-    for (int x = 0; x < v.Width(); x += 79) v.FillRect(x, 0, 1, v.Height(), p.asset.colour);
-    for (int y = 0; y < v.Height(); y += 79) v.FillRect(0, y, v.Width(), 1, p.asset.colour);
+    // The map shows the picture wrapped at 399 × 239 pixels: lines spread
+    // evenly over that period join up across the seam instead of doubling
+    // at it, about every 80 pixels as the grid's shift repeats every 79.
+    constexpr int WrapW = 399, WrapH = 239, Across = 5, Down = 3;
+    for (int i = 0; i < Across; ++i) v.FillRect(static_cast<int>(std::lround(WrapW * i / double(Across))), 0, 1, v.Height(), p.asset.colour);
+    for (int i = 0; i < Down; ++i) v.FillRect(0, static_cast<int>(std::lround(WrapH * i / double(Down))), v.Width(), 1, p.asset.colour);
 }
 
 void PaintNebula(Canvas& canvas, const Paint& p) {

@@ -191,13 +191,16 @@ void PaintDealerStrips(Canvas& canvas, const Paint& p) {
     for (int col = 0; col < 4; ++col)
         for (int lit = 0; lit < 2; ++lit) {
             View f(canvas, 20 * col, 150 * lit, 20, 150);
-            const Rgb c = lit ? Mix(p.asset.colour, {255, 230, 120}, 0.5) : p.asset.colour;
-            f.Gradient(0, 0, 20, 150, OpaqueColour(Mix(c, kWhite, 0.2)), OpaqueColour(Shade(c, 0.6)));
+            // The lit face is a warm amber with dark letters, so the word
+            // under the mouse stays as legible as the others.
+            const Rgb c = lit ? Mix(p.asset.colour, {255, 190, 70}, 0.8) : p.asset.colour;
+            const Rgb ink = lit ? Rgb{30, 24, 10} : kWhite;
+            f.Gradient(0, 0, 20, 150, OpaqueColour(Mix(c, kWhite, 0.2)), OpaqueColour(Shade(c, lit ? 0.8 : 0.6)));
             f.FrameRect(0, 0, 20, 150, 1, OpaqueColour(Mix(c, kWhite, 0.5)));
             const std::string word = kWords[static_cast<size_t>(col)];
             const int top = 75 - 8 * static_cast<int>(word.size());
             for (size_t i = 0; i < word.size(); ++i)
-                p.text.DrawCentred(f, 10, top + 16 * static_cast<int>(i) + 8, std::string(1, word[i]), 12, kWhite, true);
+                p.text.DrawCentred(f, 10, top + 16 * static_cast<int>(i) + 8, std::string(1, word[i]), 12, ink, true);
         }
 }
 

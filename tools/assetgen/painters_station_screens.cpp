@@ -71,8 +71,10 @@ void Concourse(View& v, TextRenderer& text, int quadrant, Rgb c) {
         const int w = p.large ? 60 : 40, h = p.large ? 45 : 30;
         const auto [mx, my] = p.at[static_cast<size_t>(quadrant - 1)];
         // The kiosk fills the middle of the marker's frame, so that kiosks
-        // whose frames touch stay apart.
-        const Rect k{mx + w / 5, my + h / 5, w * 3 / 5, h * 3 / 5};
+        // whose frames touch stay apart; a small one takes more of its
+        // frame's width, so that a five-letter name stays legible.
+        const int kw = p.large ? w * 3 / 5 : w * 4 / 5;
+        const Rect k{mx + (w - kw) / 2, my + h / 5, kw, h * 3 / 5};
         v.FillRect(k.x, k.y, k.w, k.h, OpaqueColour(Shade(p.colour, 0.55)));
         v.FrameRect(k.x, k.y, k.w, k.h, 1, OpaqueColour(p.colour));
         const int px = text.FitSize(p.name, k.w - 2, k.h - 2, 10);
