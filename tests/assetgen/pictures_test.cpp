@@ -9,25 +9,12 @@
 
 #include "platform/picture.h"
 #include "tests/assetgen/generated_folder.h"
+#include "tests/harness/picture_cells.h"
 
 namespace qv::test {
 namespace {
 
 PicturePtr Load(const std::string& path) { return LoadBmpFile((GeneratedFolder() / path).string()); }
-
-// Pixels of one cell, row by row.
-std::vector<uint16_t> Cell(const Picture& pic, int x, int y, int w, int h) {
-    std::vector<uint16_t> out;
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) out.push_back(pic.At(xx, yy));
-    return out;
-}
-
-int Lit(const std::vector<uint16_t>& cell) {
-    int n = 0;
-    for (uint16_t p : cell) n += p != 0;
-    return n;
-}
 
 TEST(AssetgenPictures, SizesTheGameCutsThemBy) {
     struct Size { const char* path; int w, h; };

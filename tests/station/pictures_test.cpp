@@ -9,24 +9,12 @@
 
 #include "platform/picture.h"
 #include "shell/text.h"
+#include "tests/harness/picture_cells.h"
 
 namespace qv::test {
 namespace {
 
 PicturePtr Load(const std::string& rel) { return LoadBmpFile(std::string(QV_GAME_DIR) + "/gfx/station/" + rel); }
-
-std::vector<uint16_t> Cell(const Picture& pic, int x, int y, int w, int h) {
-    std::vector<uint16_t> out;
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) out.push_back(pic.At(xx, yy));
-    return out;
-}
-
-int Lit(const std::vector<uint16_t>& cell) {
-    int n = 0;
-    for (uint16_t p : cell) n += p != 0;
-    return n;
-}
 
 TEST(StationPictures, SizesAndOpaqueness) {
     struct Size {
