@@ -10,15 +10,24 @@ namespace qv {
 
 // Once on docking: the offers of the five boards.
 void a_StationMissionRandomize(Game& g);
-// The arrival step after the salaries: pays the finished missions, then
-// hands on to the loan collector.
-void a_MissionCheck(Game& g);
+// The arrival's mission step: pays the held missions that are done, and
+// the deliveries whose station this is, then thanks the captain on the
+// terminal (Continue runs the loan collector next). False when nothing was
+// paid and nothing was written.
+bool PayFinishedMissions(Game& g);
 
+// The board a section shows: the lounge's is the pirates' at a pirate station.
+int BoardOf(const GameState& gs, int Guild);
 // The offers of board `Guild` (1 the lounge, or 5 at a pirate station; 2..4
 // the exploration, merchant and mercenary guilds) as list rows.
 void a_DrawGuildMissions(Game& g, int Guild);
 // The list row that slot s of board `Guild` stands in.
 int OfferRow(const GameState& gs, int Guild, int s);
+// A click on an offer's row opens its briefing (sound, page 99 + slot, the
+// texts typed anew); false when the click opened none.
+bool SelectOfferAt(Game& g, int Guild, Point at);
+// The mission whose briefing the page shows, 0 none.
+int OfferOnPage(const GameState& gs, int Guild);
 // The page of the offer chosen on the board, and the refusal pages 200..204.
 void a_DrawGuildMissionDesc(Game& g, int Guild);
 void a_DrawMissionUnAvail(Game& g);
@@ -32,11 +41,13 @@ void a_MissionSelection(Game& g, int Guild);
 void a_DrawSpecialEquip(Game& g, int Guild);
 
 // The guild halls: their menu and join page, and their click handlers.
+// A handler returns true when the click left the hall for the lobby, whose
+// welcome the station then puts up.
 void a_DrawGuildSelection(Game& g);
 void a_DrawGuildMembership(Game& g);
-void a_CheckMouseDown6(Game& g);
-void a_CheckMouseDown7(Game& g);
-void a_CheckMouseDown8(Game& g);
+bool a_CheckMouseDown6(Game& g);
+bool a_CheckMouseDown7(Game& g);
+bool a_CheckMouseDown8(Game& g);
 
 // The six officer posts as rows, and the card of the post StationSubScreen
 // - 20: drawn by the fleet office and the guild halls.

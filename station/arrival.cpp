@@ -7,6 +7,7 @@
 #include "shell/sound.h"
 #include "shell/text.h"
 #include "station/charts.h"
+#include "station/loans.h"
 #include "station/terminal.h"
 #include "world/nearby.h"
 
@@ -122,6 +123,10 @@ void a_CheckLander(Game& g) {
                   505);
     gs.LanderOnBoard = true;
     TakeFromCash(gs, DrawFine(g));  // the lander's fee is not shown
+}
+
+void a_MissionCheck(Game& g) {
+    if (!PayFinishedMissions(g)) a_CheckLoanRepay(g);
 }
 
 void a_SallaryCheck(Game& g) {

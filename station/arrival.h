@@ -14,6 +14,9 @@ void a_CheckMedical(Game& g);
 void a_CheckContraband(Game& g);
 void a_CheckLander(Game& g);
 void a_SallaryCheck(Game& g);
+// The mission payment: its thanks wait for Continue; with nothing paid the
+// loan collector follows at once.
+void a_MissionCheck(Game& g);
 // The welcome text and the open facility menu: the one way back to the lobby.
 void a_Welcome(Game& g);
 

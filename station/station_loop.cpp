@@ -9,6 +9,7 @@
 #include "shell/cursor.h"
 #include "shell/display.h"
 #include "shell/main_loop.h"
+#include "station/arrival.h"
 #include "station/crew.h"
 #include "station/fleet_office.h"
 #include "station/lobby.h"
@@ -134,10 +135,19 @@ const std::array<SectionScreen, 9> Sections = {{
     {GuildHallDraws, false, false},
 }};
 
+// A guild hall's exit leaves the lobby's welcome to put up.
+template <bool (*Hall)(Game&)>
+void GuildHallClick(Game& g) {
+    if (Hall(g)) a_Welcome(g);
+}
+
 using Handler = void (*)(Game&);
 constexpr std::array<Handler, 9> ClickHandlers = {
-    nullptr,           a_CheckMouseDown1, a_CheckMouseDown2, a_CheckMouseDown3, a_CheckMouseDown4,
-    a_CheckMouseDown5, a_CheckMouseDown6, a_CheckMouseDown7, a_CheckMouseDown8,
+    nullptr,           a_CheckMouseDown1,
+    a_CheckMouseDown2, a_CheckMouseDown3,
+    a_CheckMouseDown4, a_CheckMouseDown5,
+    GuildHallClick<a_CheckMouseDown6>, GuildHallClick<a_CheckMouseDown7>,
+    GuildHallClick<a_CheckMouseDown8>,
 };
 
 bool StillDocked(const Game& g) { return RunningScreen(g.gs) == Screen::Station; }
