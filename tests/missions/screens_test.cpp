@@ -64,6 +64,7 @@ TEST(Screens, TheGuildHallsTheirPagesAndTheBriefing) {
 
 TEST(Screens, TheLoungeBoardAndTheBridgeWithTwoMissions) {
     MissionDock d;
+    d.gs.CommodityPriceFood = 20.0, d.gs.CommodityPriceWater = 5.0, d.gs.CommodityPriceOre = 10.0;
     DefineMissionSpecs(d.h.game);
     a_StationMissionRandomize(d.h.game);
     d.Open("MEETING LOUNGE");
