@@ -21,7 +21,7 @@
 #include "flight/viewer.h"
 #include "missions/missions.h"
 #include "shell/display.h"
-#include "shell/main_loop.h"
+#include "shell/do_events.h"
 #include "shell/sound.h"
 #include "ship/ship_systems.h"
 #include "station/station_loop.h"

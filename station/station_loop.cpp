@@ -8,7 +8,7 @@
 #include "missions/station_missions.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
-#include "shell/main_loop.h"
+#include "shell/do_events.h"
 #include "station/crew.h"
 #include "station/fleet_office.h"
 #include "station/lobby.h"

@@ -10,7 +10,7 @@
 #include "station/lobby.h"
 #include "station/lounge.h"
 #include "station/news.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/sound.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
