@@ -2,7 +2,7 @@
 // row under the mouse lit across all five columns.
 #include <string>
 
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 #include "shell/text.h"
 #include "station/lobby.h"
 #include "station/terminal.h"

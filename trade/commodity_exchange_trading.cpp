@@ -7,7 +7,7 @@
 #include <array>
 #include <limits>
 
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 #include "shell/sound.h"
 #include "station/lobby.h"
 #include "station/terminal.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 #include "shell/sound.h"
 #include "station/terminal.h"
 #include "trade/dealer_rules.h"
