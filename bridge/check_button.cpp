@@ -7,13 +7,13 @@
 
 #include "bridge/bridge_rules.h"
 #include "bridge/officer_console.h"
-#include "flight/cursor_pos.h"
 #include "bridge/orders.h"
 #include "flight/autopilot.h"
 #include "flight/console.h"
-#include "flight/navigation.h"
+#include "flight/cursor_pos.h"
 #include "game/save_game.h"
 #include "shell/sound.h"
+#include "shell/viewer_pictures.h"
 
 namespace qv {
 

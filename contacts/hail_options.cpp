@@ -4,7 +4,7 @@
 #include "contacts/hail_options.h"
 
 #include "contacts/contacts.h"
-#include "contacts/panel_text.h"
+#include "shell/panel_text.h"
 #include "flight/cursor_pos.h"
 #include "contacts/trade_panel.h"
 

@@ -9,10 +9,10 @@
 #include "contacts/random_pick.h"
 #include "contacts/ship_traits.h"
 #include "flight/console.h"
-#include "flight/navigation.h"
 #include "shell/music.h"
 #include "shell/sound.h"
-#include "world/nearby.h"
+#include "shell/viewer_pictures.h"
+#include "state/nearby.h"
 
 namespace qv {
 

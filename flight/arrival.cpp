@@ -5,8 +5,8 @@
 #include "bridge/officer_console.h"
 #include "flight/map_window.h"
 #include "flight/navigation.h"
-#include "flight/small_font.h"
-#include "world/nearby.h"
+#include "shell/small_font.h"
+#include "state/nearby.h"
 
 namespace qv {
 

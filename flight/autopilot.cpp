@@ -7,10 +7,10 @@
 #include "flight/console.h"
 #include "flight/cursor_pos.h"
 #include "flight/navigation.h"
-#include "flight/small_font.h"
+#include "shell/small_font.h"
 #include "shell/sound.h"
 #include "world/catalogue.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

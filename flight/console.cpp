@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "flight/cursor_pos.h"
-#include "flight/navigation.h"
+#include "shell/letter_reveal.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "station/station_loop.h"
+#include "shell/viewer_pictures.h"
 
 namespace qv {
 

@@ -9,15 +9,15 @@
 #include "flight/map_view.h"
 #include "flight/map_window.h"
 #include "flight/movement.h"
-#include "flight/navigation.h"
 #include "flight/ship_pick.h"
 #include "flight/star_map.h"
 #include "flight/tooltips.h"
 #include "missions/missions.h"
-#include "state/running_screen.h"
 #include "shell/music.h"
 #include "shell/sound.h"
+#include "shell/viewer_pictures.h"
 #include "ship/ship_systems.h"
+#include "state/running_screen.h"
 #include "world/templates.h"
 
 namespace qv {

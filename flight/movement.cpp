@@ -9,7 +9,7 @@
 #include "flight/navigation.h"
 #include "shell/sound.h"
 #include "world/catalogue.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 #include "world/ship_specs.h"
 
 namespace qv {

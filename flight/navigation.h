@@ -9,8 +9,5 @@ void CheckDirection(Game& g);
 // The arrival check: near a planet, the near-planet buttons and the orbit
 // offer; with a scan pending, the scan report.
 void CheckDistance(Game& g);
-// Loads the viewer's picture of the planet in orbit, and of the hailed ship.
-void LoadOrbitPic(Game& g);
-void LoadOShipOSidePic(Game& g);
 
 }  // namespace qv

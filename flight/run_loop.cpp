@@ -25,7 +25,7 @@
 #include "shell/sound.h"
 #include "ship/ship_systems.h"
 #include "station/station_loop.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "flight/planet_info.h"
 #include "flight/starlanes.h"
 #include "shell/sound.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "station/loans.h"
 #include "station/lounge.h"
 #include "station/terminal.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

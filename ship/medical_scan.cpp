@@ -6,7 +6,7 @@
 #include "ship/crew.h"
 #include "ship/ship_systems.h"
 #include "shell/sound.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

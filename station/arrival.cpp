@@ -8,7 +8,7 @@
 #include "shell/text.h"
 #include "station/charts.h"
 #include "station/terminal.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

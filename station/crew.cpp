@@ -6,7 +6,7 @@
 #include "shell/sound.h"
 #include "shell/text.h"
 #include "station/terminal.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include "shell/text.h"
 #include "station/station_loop.h"
 #include "station/terminal.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include "station/lobby.h"
 #include "station/station_loop.h"
 #include "station/terminal.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "station/lobby.h"
 #include "station/terminal.h"
 #include "trade/commodity_exchange.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "shell/letter_reveal.h"
 #include "shell/loader.h"
 #include "shell/sound.h"
 #include "shell/text.h"
 #include "station/lobby.h"
-#include "station/station_loop.h"
 #include "station/terminal.h"
 #include "trade/dealer_rules.h"
 #include "trade/ship_dealer.h"

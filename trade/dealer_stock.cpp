@@ -6,7 +6,7 @@
 #include "station/terminal.h"
 #include "trade/dealer_rules.h"
 #include "trade/ship_dealer.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "flight/console.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv::test {
 
