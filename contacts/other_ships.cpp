@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "combat/fight_loop.h"
+#include "console/console.h"
 #include "contacts/contacts.h"
 #include "contacts/random_pick.h"
 #include "contacts/ship_traits.h"
-#include "flight/console.h"
 #include "shell/music.h"
 #include "shell/sound.h"
 #include "shell/viewer_pictures.h"

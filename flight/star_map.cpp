@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flight/cursor_pos.h"
+#include "console/cursor_pos.h"
 #include "flight/map_window.h"
 #include "flight/planet_info.h"
 #include "flight/starlanes.h"

@@ -1,6 +1,6 @@
 #include "flight/tooltips.h"
 
-#include "flight/cursor_pos.h"
+#include "console/cursor_pos.h"
 #include "shell/small_font.h"
 #include "shell/sound.h"
 

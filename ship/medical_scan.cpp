@@ -2,10 +2,10 @@
 // orbit, the planet's surface or station.
 #include <string>
 
-#include "flight/console.h"
+#include "console/console.h"
+#include "shell/sound.h"
 #include "ship/crew.h"
 #include "ship/ship_systems.h"
-#include "shell/sound.h"
 #include "state/nearby.h"
 
 namespace qv {

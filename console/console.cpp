@@ -1,9 +1,9 @@
-#include "flight/console.h"
+#include "console/console.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "flight/cursor_pos.h"
+#include "console/cursor_pos.h"
 #include "shell/letter_reveal.h"
 #include "shell/sound.h"
 #include "shell/text.h"
