@@ -2,8 +2,8 @@
 #include "missions/station_missions.h"
 #include "shell/letter_reveal.h"
 #include "shell/sound.h"
-#include "station/crew.h"
-#include "station/terminal.h"
+#include "terminal/crew.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include "shell/sound.h"
 #include "ship/clock.h"
 #include "ship/crew.h"
-#include "station/news.h"
+#include "terminal/news.h"
 
 namespace qv {
 

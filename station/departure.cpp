@@ -9,7 +9,7 @@
 #include "shell/viewer_pictures.h"
 #include "state/nearby.h"
 #include "station/station_loop.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 #include "trade/ship_dealer.h"
 
 namespace qv {

@@ -1,7 +1,6 @@
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 
 #include "shell/text.h"
-#include "station/station_loop.h"
 
 namespace qv {
 
