@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "flight/navigation.h"
 #include "flight/run_loop.h"
+#include "ship/course.h"
 #include "station/station_loop.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"

@@ -5,15 +5,15 @@
 #include <array>
 #include <initializer_list>
 
+#include "bridge/autopilot.h"
 #include "bridge/bridge_rules.h"
 #include "bridge/officer_console.h"
-#include "flight/cursor_pos.h"
 #include "bridge/orders.h"
-#include "flight/autopilot.h"
-#include "flight/console.h"
-#include "flight/navigation.h"
+#include "console/console.h"
+#include "console/cursor_pos.h"
 #include "game/save_game.h"
 #include "shell/sound.h"
+#include "shell/viewer_pictures.h"
 
 namespace qv {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "combat/fight_loop.h"
+#include "console/console.h"
 #include "contacts/contacts.h"
 #include "contacts/random_pick.h"
 #include "contacts/ship_traits.h"
-#include "flight/console.h"
-#include "flight/navigation.h"
 #include "shell/music.h"
 #include "shell/sound.h"
-#include "world/nearby.h"
+#include "shell/viewer_pictures.h"
+#include "state/nearby.h"
 
 namespace qv {
 

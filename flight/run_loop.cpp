@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "bridge/autopilot.h"
 #include "bridge/officer_console.h"
+#include "bridge/planet_arrival.h"
+#include "console/console.h"
+#include "console/cursor_pos.h"
 #include "contacts/contacts.h"
 #include "events/event_loop.h"
 #include "flight/arrival.h"
-#include "flight/autopilot.h"
-#include "flight/console.h"
-#include "flight/cursor_pos.h"
 #include "flight/hazards.h"
 #include "flight/map_cursor.h"
 #include "flight/map_view.h"
 #include "flight/movement.h"
-#include "flight/navigation.h"
 #include "flight/planet_info.h"
 #include "flight/star_map.h"
 #include "flight/starlanes.h"
@@ -21,11 +21,12 @@
 #include "flight/viewer.h"
 #include "missions/missions.h"
 #include "shell/display.h"
-#include "shell/main_loop.h"
+#include "shell/do_events.h"
 #include "shell/sound.h"
+#include "ship/course.h"
 #include "ship/ship_systems.h"
+#include "state/nearby.h"
 #include "station/station_loop.h"
-#include "world/nearby.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "missions/mission_specs.h"
 #include "shell/music.h"
 #include "shell/startup.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 #include "world/quadrant.h"
 
 namespace qv {

@@ -9,9 +9,9 @@
 #include "missions/special_items.h"
 #include "missions/station_missions.h"
 #include "shell/sound.h"
-#include "station/lobby.h"
-#include "station/station_loop.h"
-#include "station/terminal.h"
+#include "terminal/sections.h"
+#include "shell/letter_reveal.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 
@@ -142,20 +142,20 @@ void CheckConfirm(Game& g, const Hall& h) {
     }
 }
 
-bool CheckGuildHallMouseDown(Game& g) {
+void CheckGuildHallMouseDown(Game& g) {
     const Hall& h = HallOf(g.gs);
     const Point at = ReadCursor(g);
     if (OnSectionExit(at)) {
         BackToLobby(g);
         PlaySoundEffect(g, SndReport, 1);
         g.gs.StationSubScreen = 0;
-        return true;
+        a_Welcome(g);
+        return;
     }
     CheckItemRows(g, h, at);
-    if (CheckMenuRows(g, h, at)) return false;
+    if (CheckMenuRows(g, h, at)) return;
     if (OnConfirm(at)) CheckConfirm(g, h);
     CheckGuildCrewRows(g, at);
-    return false;
 }
 
 }  // namespace
@@ -182,8 +182,8 @@ void a_DrawGuildMembership(Game& g) {
             BlitMode::Opaque);
 }
 
-bool a_CheckMouseDown6(Game& g) { return CheckGuildHallMouseDown(g); }
-bool a_CheckMouseDown7(Game& g) { return CheckGuildHallMouseDown(g); }
-bool a_CheckMouseDown8(Game& g) { return CheckGuildHallMouseDown(g); }
+void a_CheckMouseDown6(Game& g) { CheckGuildHallMouseDown(g); }
+void a_CheckMouseDown7(Game& g) { CheckGuildHallMouseDown(g); }
+void a_CheckMouseDown8(Game& g) { CheckGuildHallMouseDown(g); }
 
 }  // namespace qv

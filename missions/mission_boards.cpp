@@ -7,10 +7,11 @@
 #include "missions/mission_setup.h"
 #include "missions/station_missions.h"
 #include "shell/sound.h"
-#include "station/lobby.h"
-#include "station/station_loop.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "terminal/news.h"
+#include "terminal/sections.h"
+#include "shell/letter_reveal.h"
+#include "terminal/terminal.h"
+#include "state/nearby.h"
 
 namespace qv {
 
@@ -33,7 +34,7 @@ int BoardOf(const GameState& gs, int Guild) { return Guild == BoardLounge && AtP
 
 int OfferRow(const GameState& gs, int Guild, int s) {
     if (Guild != BoardLounge) return HallMenuRows + s;
-    return FirstUnnamedPlace(gs, DockedPlanet(gs)) + s + (AtPirateStation(gs) ? 1 : 0);
+    return LoungeNewsRow(gs) + s + (AtPirateStation(gs) ? 1 : 0);
 }
 
 int OfferOnPage(const GameState& gs, int Guild) {

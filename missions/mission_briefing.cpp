@@ -6,7 +6,7 @@
 
 #include "missions/mission_rules.h"
 #include "missions/station_missions.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

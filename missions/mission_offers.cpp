@@ -7,7 +7,7 @@
 
 #include "missions/mission_rules.h"
 #include "missions/station_missions.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

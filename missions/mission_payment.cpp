@@ -2,8 +2,8 @@
 // is done is paid, and every delivery whose station this is.
 #include "missions/mission_rules.h"
 #include "missions/station_missions.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "terminal/terminal.h"
+#include "state/nearby.h"
 
 namespace qv {
 
@@ -24,7 +24,7 @@ bool Due(const GameState& gs, int slot) {
 
 }  // namespace
 
-bool PayFinishedMissions(Game& g) {
+bool a_MissionCheck(Game& g) {
     GameState& gs = g.gs;
     bool paid = false;
     for (int slot = 1; slot <= 2; ++slot) {
@@ -44,7 +44,7 @@ bool PayFinishedMissions(Game& g) {
                       {"WE THANK YOU FOR ACCOMPLISHING YOUR", "MISSION(S) AND WE ARE LOOKING FORWARD",
                        "TO DEALING WITH YOU AGAIN."},
                       ThanksPrompt);
-    return paid;
+    return !paid;
 }
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 #include "missions/mission_rules.h"
 #include "missions/missions.h"
 #include "shell/sound.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

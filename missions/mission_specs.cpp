@@ -13,7 +13,7 @@
 
 #include "missions/mission_rules.h"
 #include "missions/mission_setup.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

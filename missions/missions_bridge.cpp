@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "flight/cursor_pos.h"
-#include "flight/small_font.h"
+#include "console/cursor_pos.h"
+#include "shell/small_font.h"
 #include "missions/mission_rules.h"
 #include "missions/missions.h"
 #include "shell/sound.h"

@@ -8,7 +8,7 @@
 #include "missions/special_items.h"
 #include "missions/station_missions.h"
 #include "shell/sound.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

@@ -10,11 +10,11 @@ namespace qv {
 
 // Once on docking: the offers of the five boards.
 void a_StationMissionRandomize(Game& g);
-// The arrival's mission step: pays the held missions that are done, and
-// the deliveries whose station this is, then thanks the captain on the
-// terminal (Continue runs the loan collector next). False when nothing was
-// paid and nothing was written.
-bool PayFinishedMissions(Game& g);
+// The arrival step after the salaries: pays the held missions that are
+// done, and the deliveries whose station this is, and thanks the captain on
+// the terminal (Continue runs the loan collector next). True when it has
+// nothing to show, so that the arrival goes on to the loan collector.
+bool a_MissionCheck(Game& g);
 
 // The board a section shows: the lounge's is the pirates' at a pirate station.
 int BoardOf(const GameState& gs, int Guild);
@@ -41,13 +41,11 @@ void a_MissionSelection(Game& g, int Guild);
 void a_DrawSpecialEquip(Game& g, int Guild);
 
 // The guild halls: their menu and join page, and their click handlers.
-// A handler returns true when the click left the hall for the lobby, whose
-// welcome the station then puts up.
 void a_DrawGuildSelection(Game& g);
 void a_DrawGuildMembership(Game& g);
-bool a_CheckMouseDown6(Game& g);
-bool a_CheckMouseDown7(Game& g);
-bool a_CheckMouseDown8(Game& g);
+void a_CheckMouseDown6(Game& g);
+void a_CheckMouseDown7(Game& g);
+void a_CheckMouseDown8(Game& g);
 
 // The six officer posts as rows, and the card of the post StationSubScreen
 // - 20: drawn by the fleet office and the guild halls.

@@ -6,12 +6,13 @@
 #include "missions/station_missions.h"
 #include "shell/loader.h"
 #include "shell/sound.h"
+#include "state/nearby.h"
 #include "station/arrival.h"
-#include "station/crew.h"
 #include "station/lobby.h"
 #include "station/station_loop.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "terminal/crew.h"
+#include "terminal/news.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 
@@ -78,8 +79,6 @@ void MissionRowClicked(Game& g, Point at) {
 }
 
 }  // namespace
-
-int LoungeNewsRow(const GameState& gs) { return FirstUnnamedPlace(gs, DockedPlanet(gs)); }
 
 void a_DrawStationCrew(Game& g) {
     const GameState& gs = g.gs;

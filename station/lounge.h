@@ -10,10 +10,6 @@
 
 namespace qv {
 
-// The list row of NEWS: the first row of the station's people whose person
-// has no name (11 when all ten are named).
-int LoungeNewsRow(const GameState& gs);
-
 void a_DrawStationCrew(Game& g);
 void a_DrawBarSelection(Game& g);
 void a_CheckMouseDown2(Game& g);

@@ -8,14 +8,13 @@
 #include "missions/station_missions.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
-#include "shell/main_loop.h"
-#include "station/arrival.h"
-#include "station/crew.h"
+#include "shell/do_events.h"
 #include "station/fleet_office.h"
 #include "station/lobby.h"
 #include "station/lounge.h"
-#include "station/news.h"
-#include "station/terminal.h"
+#include "terminal/crew.h"
+#include "terminal/news.h"
+#include "terminal/terminal.h"
 #include "trade/commodity_exchange.h"
 #include "trade/ship_dealer.h"
 
@@ -135,19 +134,10 @@ const std::array<SectionScreen, 9> Sections = {{
     {GuildHallDraws, false, false},
 }};
 
-// A guild hall's exit leaves the lobby's welcome to put up.
-template <bool (*Hall)(Game&)>
-void GuildHallClick(Game& g) {
-    if (Hall(g)) a_Welcome(g);
-}
-
 using Handler = void (*)(Game&);
 constexpr std::array<Handler, 9> ClickHandlers = {
-    nullptr,           a_CheckMouseDown1,
-    a_CheckMouseDown2, a_CheckMouseDown3,
-    a_CheckMouseDown4, a_CheckMouseDown5,
-    GuildHallClick<a_CheckMouseDown6>, GuildHallClick<a_CheckMouseDown7>,
-    GuildHallClick<a_CheckMouseDown8>,
+    nullptr,           a_CheckMouseDown1, a_CheckMouseDown2, a_CheckMouseDown3, a_CheckMouseDown4,
+    a_CheckMouseDown5, a_CheckMouseDown6, a_CheckMouseDown7, a_CheckMouseDown8,
 };
 
 bool StillDocked(const Game& g) { return RunningScreen(g.gs) == Screen::Station; }

@@ -2,9 +2,9 @@
 // departure check that no component sits on a hardpoint the hull lacks.
 #include <algorithm>
 
-#include "game/player_fields.h"
 #include "shell/sound.h"
-#include "station/terminal.h"
+#include "state/player_fields.h"
+#include "terminal/terminal.h"
 #include "trade/dealer_rules.h"
 #include "trade/ship_dealer.h"
 

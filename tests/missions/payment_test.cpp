@@ -1,7 +1,7 @@
 // Payment on docking and the decline from the bridge.
 #include <gtest/gtest.h>
 
-#include "flight/console.h"
+#include "console/console.h"
 #include "station/station_loop.h"
 #include "tests/missions/mission_fixture.h"
 

@@ -23,12 +23,4 @@ inline int DockedPlanet(const GameState& gs, double margin = 0) {
     return 0;
 }
 
-// The first of the ten places of the station at `planet` whose person has
-// no name (11 when all ten are named): the lounge lists the people before it.
-inline int FirstUnnamedPlace(const GameState& gs, int planet) {
-    for (int i = 1; i <= 10; ++i)
-        if (gs.Person(gs.StationPeople(planet, i)).Name.empty()) return i;
-    return 11;
-}
-
 }  // namespace qv
