@@ -176,15 +176,20 @@ void Click(Session& s, Point at, Figures& f, int passes = 1) {
 // picture away.
 void NewGame(Session& s, Figures& f) { Click(s, MenuNewGame, f); }
 
-// A new game taken out into flight with a fitted ship, then saved.
-bool MakeSaveInFlight(Session& s, Figures& f) {
-    Boot(s, f);
+// A new game taken out of its first docking into flight, with a fitted ship.
+void NewGameIntoFlight(Session& s, Figures& f) {
     NewGame(s, f);
     GameState& gs = s.game.gs;
     gs.ShipEvent(EvStationVisit).Active = false;
     gs.ScreenMode = 0;
     gs.TimeStep = 0.1;
     test::FitShip(s.game);
+}
+
+// A new game taken out into flight with a fitted ship, then saved.
+bool MakeSaveInFlight(Session& s, Figures& f) {
+    Boot(s, f);
+    NewGameIntoFlight(s, f);
     Pass(s, 1, f);
     return SaveGame(s.game);
 }
@@ -220,12 +225,8 @@ bool EnterHallAsMember(Session& s, int section, Figures& f) {
 // A new game in flight with a fitted ship and crew, holding a patrol and a
 // mission point near the ship, the science officer's mission panel open.
 bool MissionsInFlight(Session& s, Figures& f) {
-    NewGame(s, f);
+    NewGameIntoFlight(s, f);
     GameState& gs = s.game.gs;
-    gs.ShipEvent(EvStationVisit).Active = false;
-    gs.ScreenMode = 0;
-    gs.TimeStep = 0.1;
-    test::FitShip(s.game);
     test::HireCrew(s.game);
     const int x = static_cast<int>(gs.ShipX.value_or(2500)), y = static_cast<int>(gs.ShipY.value_or(2500));
     MissRec& patrol = gs.MissSpec(54);  // type 16
