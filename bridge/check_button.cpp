@@ -11,9 +11,9 @@
 #include "bridge/orders.h"
 #include "console/console.h"
 #include "console/cursor_pos.h"
-#include "game/save_game.h"
 #include "shell/sound.h"
 #include "shell/viewer_pictures.h"
+#include "ship/energy.h"
 
 namespace qv {
 
@@ -62,7 +62,7 @@ constexpr ButtonClick PanelOf(std::initializer_list<int8_t> closes, unsigned qui
 constexpr ButtonClick Of(Click kind) { return {kind, {}, NoQuirk, nullptr}; }
 constexpr ButtonClick OrderOf(Order order) { return {Click::Order, {}, NoQuirk, order}; }
 
-void SaveGameOrder(Game& g) { SaveGame(g); }
+void SaveGameOrder(Game& g) { g.gs.SaveRequested = true; }
 
 // The buttons 1..10 of each officer; index 0 of either is unused.
 using BarClicks = std::array<ButtonClick, BarButtons + 1>;

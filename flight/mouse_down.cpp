@@ -9,6 +9,7 @@
 #include "flight/map_view.h"
 #include "flight/map_window.h"
 #include "flight/movement.h"
+#include "flight/requests.h"
 #include "flight/ship_pick.h"
 #include "flight/star_map.h"
 #include "flight/tooltips.h"
@@ -111,6 +112,8 @@ void CheckMouseDown(Game& g, int button) {
     if (!gs.PagePending && !gs.QuestionOn) ClearConsoleForClick(gs);
     CheckViewMode(g);
     CheckButton(g);
+    SaveRequestedGame(g);
+    StartRequestedFight(g);
     if (left()) return;
     CheckGrid(g);
     CheckSensorRange(g);

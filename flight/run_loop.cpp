@@ -15,6 +15,7 @@
 #include "flight/map_view.h"
 #include "flight/movement.h"
 #include "flight/planet_info.h"
+#include "flight/requests.h"
 #include "flight/star_map.h"
 #include "flight/starlanes.h"
 #include "flight/tooltips.h"
@@ -145,6 +146,7 @@ bool DrawMapAndBridge(Game& g) {
     DrawMissionObjectives(g);
     DrawShip(g);
     DrawOtherShips(g);
+    StartRequestedFight(g);
     if (Left(gs)) return false;
     DrawDistance(g);
     DrawDestination(g);

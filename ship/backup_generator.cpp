@@ -1,6 +1,5 @@
 // The tactical officer's backup generator: 145 units of power more while it
 // runs.
-#include "bridge/orders.h"
 #include "console/console.h"
 #include "shell/sound.h"
 #include "ship/energy.h"
