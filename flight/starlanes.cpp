@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flight/map_window.h"
+#include "missions/mission_specs.h"
 #include "shell/music.h"
 #include "shell/startup.h"
 #include "state/nearby.h"
@@ -74,6 +75,7 @@ void EnteringStarlane(Game& g) {
     gs.AutopilotCount = 0;
     gs.QuadNum = static_cast<int16_t>(gs.QuadNum + 1);
     RandomizeQuad(g, gs.QuadNum);
+    MissionsEnterQuadrant(g);
 }
 
 }  // namespace qv

@@ -1,17 +1,23 @@
 #pragma once
-// Missions as the bridge and the station use them.
+// Missions as the bridge uses them.
 #include "shell/game.h"
 
 namespace qv {
 
-// The bridge: markers of the accepted missions' targets on the map, the
-// mission panel, patrol points reached, and the panel's decline buttons.
+// The bridge: markers of the held missions' points on the star map, the
+// mission panel, the points reached in flight, and the panel's decline
+// buttons.
 void DrawMissionObjectives(Game& g);
 void DrawCurrentMissions(Game& g);
 void CheckPatrolPoint(Game& g);
 void CheckMissionDecline(Game& g);
-// A mission event (1 pod tractored, 2 planet scan, 3 asteroid scan,
-// 4 nebula scan, 5 planet scan from orbit).
-void CheckMission(Game& g, int MType);
+// Gives up the mission in slot Miss (1 or 2) for a third of its reward.
+void DeclineMission(Game& g, int Miss);
+
+// Moves the held missions on by event MType: 1 a cargo pod pulled aboard,
+// 2 a planet scanned, 3 an asteroid field scanned, 4 a nebula scanned,
+// 5 the planet orbited surveyed, 6 the encounter at a mission point played
+// out. True only when a tractored pod was a mission's.
+bool CheckMission(Game& g, int MType);
 
 }  // namespace qv

@@ -8,29 +8,26 @@
 
 namespace qv {
 
-// The special items a pirate lounge sells; the refusal sound of item 1
-// plays on channel 6, of the others on channel 1.
-struct PirateItem {
-    std::string_view name;
-    double price;
-    bool GameState::*owned;
-    int noMoneyChannel;
-};
-extern const std::array<PirateItem, 3> PirateItems;
-
-
 // Once on docking: the offers of the five boards.
 void a_StationMissionRandomize(Game& g);
-// The arrival step after the salaries: pays the finished missions. True
-// when it has nothing (more) to show, so that the arrival goes on to the
-// loan collector; false while a payment page waits for its Continue.
+// The arrival step after the salaries: pays the held missions that are
+// done, and the deliveries whose station this is, and thanks the captain on
+// the terminal (Continue runs the loan collector next). True when it has
+// nothing to show, so that the arrival goes on to the loan collector.
 bool a_MissionCheck(Game& g);
 
+// The board a section shows: the lounge's is the pirates' at a pirate station.
+int BoardOf(const GameState& gs, int Guild);
 // The offers of board `Guild` (1 the lounge, or 5 at a pirate station; 2..4
 // the exploration, merchant and mercenary guilds) as list rows.
 void a_DrawGuildMissions(Game& g, int Guild);
 // The list row that slot s of board `Guild` stands in.
 int OfferRow(const GameState& gs, int Guild, int s);
+// A click on an offer's row opens its briefing (sound, page 99 + slot, the
+// texts typed anew); false when the click opened none.
+bool SelectOfferAt(Game& g, int Guild, Point at);
+// The mission whose briefing the page shows, 0 none.
+int OfferOnPage(const GameState& gs, int Guild);
 // The page of the offer chosen on the board, and the refusal pages 200..204.
 void a_DrawGuildMissionDesc(Game& g, int Guild);
 void a_DrawMissionUnAvail(Game& g);

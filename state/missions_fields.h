@@ -49,10 +49,30 @@ struct MissionsFields {
     // 2..4 the exploration, merchant and mercenary guilds, 5 a pirate lounge.
     Table2<int16_t, 0, 5, 0, 10> MissOffers;
 
+    // A slot whose mission-point encounter has been requested: the point
+    // asks again only once the ship has left it. Not saved: a loaded game
+    // starts in flight with nothing pending.
+    Table<bool, 0, 2> MissPointHeld;
+
     // Special items sold by the guilds.
     bool HasCmRack = false, HasCompVirus = false, HasExtraCargo = false, HasVirusProtect = false,
          HasAutoRepair = false, HasEcm = false, HasEccm = false, HasRapierMissile = false, HasDragonBeam = false,
          HasTargetComp = false;
 };
+
+// The missions whose goods travel in the hold: their amount is reserved in
+// the hold while they are held, and given back when they end.
+inline bool ReservesHold(int type) { return (type >= 1 && type <= 5) || type == 8 || type == 9 || (type >= 25 && type <= 28); }
+
+// Hold units that the two held missions keep reserved.
+template <class GS>
+int MissionHoldReserved(const GS& gs) {
+    int units = 0;
+    for (int k = 1; k <= 2; ++k) {
+        const MissRec& m = gs.MissSpec(gs.MissCurrent(k));
+        if (gs.MissCurrent(k) != 0 && ReservesHold(m.Type)) units += m.Amount;
+    }
+    return units;
+}
 
 }  // namespace qv

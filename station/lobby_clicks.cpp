@@ -2,7 +2,6 @@
 // Yes and No through the arrival and departure dialogue, and the menu.
 #include <array>
 
-#include "missions/station_missions.h"
 #include "shell/loader.h"
 #include "shell/sound.h"
 #include "shell/text.h"

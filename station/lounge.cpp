@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "missions/special_items.h"
 #include "missions/station_missions.h"
 #include "shell/loader.h"
 #include "shell/sound.h"
@@ -18,7 +19,6 @@ namespace qv {
 namespace {
 
 constexpr int Candidates = 9;  // the cards open for list rows 1..9
-constexpr int MissionSlots = 9;
 constexpr int LoungeBoard = 1, PirateLoungeBoard = 5;
 
 constexpr int NewsState = 30;
@@ -51,16 +51,7 @@ void LeaveLounge(Game& g) {
 }
 
 void BuyPirateItem(Game& g, int k) {
-    GameState& gs = g.gs;
-    const PirateItem& item = PirateItems[static_cast<size_t>(k - 1)];
-    if (gs.Cash.value_or(0) < item.price) {
-        PlaySoundEffect(g, SndNoMoney, item.noMoneyChannel);
-        return;
-    }
-    gs.Cash = gs.Cash.value_or(0) - item.price;
-    gs.*item.owned = true;
-    gs.BarState = OfferListState;
-    PlaySoundEffect(g, SndClick, 1);
+    if (BuySpecialItem(g, PirateLoungeBoard, k)) g.gs.BarState = OfferListState;
 }
 
 // A dismissed officer settles on a planet of the station's race that has no
@@ -82,19 +73,9 @@ void DismissFromLounge(Game& g, int post, int docked) {
     PlaySoundEffect(g, SndReport, 1);
 }
 
-bool MissionRowClicked(Game& g, Point at, bool pirates) {
-    GameState& gs = g.gs;
-    const int board = pirates ? PirateLoungeBoard : LoungeBoard;
-    for (int s = 1; s <= MissionSlots; ++s) {
-        if (!OnMenuRow(at, OfferRow(gs, LoungeBoard, s))) continue;
-        if (gs.MissSpec(gs.MissOffers(board, s)).Type == 0 || gs.StationSubScreen == 99 + s) continue;
-        PlaySoundEffect(g, SndClick, 1);
-        gs.StationSubScreen = static_cast<int16_t>(99 + s);
-        gs.BarState = 0;
-        a_ClearTermScreen(g);
-        return true;
-    }
-    return false;
+// An offer's row opens its briefing and closes the lounge's own page.
+void MissionRowClicked(Game& g, Point at) {
+    if (SelectOfferAt(g, LoungeBoard, at)) g.gs.BarState = 0;
 }
 
 }  // namespace
@@ -145,11 +126,11 @@ void a_CheckMouseDown2(Game& g) {
     if (pirates && OnMenuRow(at, news + 1) && gs.BarState != OfferListState) return Open(g, OfferListState);
 
     if (OfferListOpen(gs))
-        for (int k = 1; k <= static_cast<int>(PirateItems.size()); ++k)
-            if (OnListRow(at, k) && !(gs.*PirateItems[static_cast<size_t>(k - 1)].owned))
+        for (int k = 1; k <= static_cast<int>(SpecialItemsOf(PirateLoungeBoard).size()); ++k)
+            if (OnListRow(at, k) && !(gs.*SpecialItemsOf(PirateLoungeBoard)[static_cast<size_t>(k - 1)].owned))
                 gs.BarState = static_cast<int16_t>(FirstItemState - 1 + k);
 
-    MissionRowClicked(g, at, pirates);
+    MissionRowClicked(g, at);
 
     if (const int post = CrewRowAt(at)) Open(g, CrewCardState + post);
     if (const int post = DismissalZoneAt(at); post && gs.Officer(post).PersonId != 0) DismissFromLounge(g, post, p);

@@ -1,7 +1,6 @@
 // A new hull for the old one taken back at its full price, and the
 // departure check that no component sits on a hardpoint the hull lacks.
 #include <algorithm>
-#include <array>
 
 #include "shell/sound.h"
 #include "state/player_fields.h"
@@ -15,22 +14,15 @@ namespace {
 
 constexpr int OverFitPrompt = 512;
 
-// Missions whose goods travel in the hold, reserved there when accepted.
-constexpr std::array<int, 11> CargoMissionTypes = {1, 2, 3, 4, 5, 8, 9, 25, 26, 27, 28};
-
 // Hold units taken by goods and by the cargo of the missions held.
 double HoldInUse(const GameState& gs) {
-    double units = 0;
+    double units = MissionHoldReserved(gs);
     for (int16_t GameState::*c : CargoHold) units += gs.*c;
-    for (int s = 1; s <= 2; ++s) {
-        const int m = gs.MissCurrent(s);
-        if (m == 0) continue;
-        const MissRec& mission = gs.MissSpec(m);
-        if (std::find(CargoMissionTypes.begin(), CargoMissionTypes.end(), mission.Type) != CargoMissionTypes.end())
-            units += mission.Amount;
-    }
     return units;
 }
+
+// The guild's cargo container widens every hull it is carried in.
+constexpr int ExtraCargoHold = 1000;
 
 // Weight aboard: every fitted component, on hardpoints the hull has or
 // not, and the spares.
@@ -54,7 +46,8 @@ void FitHull(Game& g, int race, int cls) {
     gs.ShipHardpoints = gs.HullHardpoints(race, cls);
     gs.ShipHullMax = gs.HullPoints(race, cls);
     Store(gs.ShipCarryFree, gs.HullCarry(race, cls) - WeightAboard(gs));
-    Store(gs.CargoFree, gs.HullCargo(race, cls) - HoldInUse(gs));
+    const double hold = gs.HullCargo(race, cls) + (gs.HasExtraCargo ? ExtraCargoHold : 0);
+    if (!Store(gs.CargoFree, hold - HoldInUse(gs))) Store(gs.CargoFree, gs.HullCargo(race, cls) - HoldInUse(gs));
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ TEST(PlayOrders, DockAtTheStationFromOrbit) {
     EXPECT_EQ(gs.ButtState(1, 3), 0);
 }
 
-TEST(PlayOrders, TheLanderBringsLessOreAtEveryLanding) {
+// Each landing's haul is drawn under a ceiling that falls with the landings
+// made; one draw may still bring more than the draw before it.
+TEST(PlayOrders, TheLanderBringsLessOreAsLandingsAddUp) {
     PlayedBridge p;
     GameState& gs = p.gs;
     // Refuse the question and take the ship into orbit with the navigator.
@@ -83,7 +85,6 @@ TEST(PlayOrders, TheLanderBringsLessOreAtEveryLanding) {
     const int planet = DockedPlanet(gs);
     ASSERT_NE(planet, 0);
     gs.CargoFree = 1000;  // room for every haul
-    int previous = 1000;
     for (int landing = 0; landing < 9; ++landing) {
         SCOPED_TRACE(landing);
         p.ClickButton(1, 7);  // DEPLOY LANDER: the survey is pending
@@ -93,15 +94,15 @@ TEST(PlayOrders, TheLanderBringsLessOreAtEveryLanding) {
         // The survey lands (the encounter's text is still to be written).
         LanderDeployed(p.h.game);
         const int haul = gs.LanderOreMined;
-        EXPECT_LE(haul, landing == 0 ? 50 : previous);
         EXPECT_GE(haul, landing == 0 ? 50 : std::max(0, 51 - 13 * landing));
         EXPECT_LE(haul, std::max(0, 50 - 7 * landing));
-        previous = haul;
+        if (landing == 8) {
+            EXPECT_EQ(haul, 0) << "the ninth landing finds the planet worked out";
+        }
         p.h.Pass(2);  // the pending survey is entered, and over at once
         EXPECT_TRUE(gs.RunLoopOn);
         EXPECT_EQ(gs.ScreenMode, 3);
     }
-    EXPECT_EQ(previous, 0);
     EXPECT_EQ(gs.PlanLandings(planet), 9);
 }
 

@@ -176,15 +176,20 @@ void Click(Session& s, Point at, Figures& f, int passes = 1) {
 // picture away.
 void NewGame(Session& s, Figures& f) { Click(s, MenuNewGame, f); }
 
-// A new game taken out into flight with a fitted ship, then saved.
-bool MakeSaveInFlight(Session& s, Figures& f) {
-    Boot(s, f);
+// A new game taken out of its first docking into flight, with a fitted ship.
+void NewGameIntoFlight(Session& s, Figures& f) {
     NewGame(s, f);
     GameState& gs = s.game.gs;
     gs.ShipEvent(EvStationVisit).Active = false;
     gs.ScreenMode = 0;
     gs.TimeStep = 0.1;
     test::FitShip(s.game);
+}
+
+// A new game taken out into flight with a fitted ship, then saved.
+bool MakeSaveInFlight(Session& s, Figures& f) {
+    Boot(s, f);
+    NewGameIntoFlight(s, f);
     Pass(s, 1, f);
     return SaveGame(s.game);
 }
@@ -207,6 +212,34 @@ bool EnterSection(Session& s, int section, Figures& f) {
     return false;
 }
 
+// A captain of level 8 with money, a member of the three guilds, then
+// docked into `section` with the boards drawn for that level.
+bool EnterHallAsMember(Session& s, int section, Figures& f) {
+    GameState& gs = s.game.gs;
+    gs.Experience = 16000.0;
+    gs.Cash = 200000.0;
+    for (int k = 1; k <= 3; ++k) gs.GuildMember(k) = true;
+    return EnterSection(s, section, f);
+}
+
+// A new game in flight with a fitted ship and crew, holding a patrol and a
+// mission point near the ship, the science officer's mission panel open.
+bool MissionsInFlight(Session& s, Figures& f) {
+    NewGameIntoFlight(s, f);
+    GameState& gs = s.game.gs;
+    test::HireCrew(s.game);
+    const int x = static_cast<int>(gs.ShipX.value_or(2500)), y = static_cast<int>(gs.ShipY.value_or(2500));
+    MissRec& patrol = gs.MissSpec(54);  // type 16
+    patrol.Patrol(1) = {x + 120, y}, patrol.Patrol(2) = {x, y + 120};
+    MissRec& trader = gs.MissSpec(44);  // type 6: its point starts an encounter
+    trader.X = x - 120, trader.Y = y;
+    gs.MissCurrent(1) = 54, gs.MissCurrent(2) = 44;
+    gs.OfficerFaceOpen(5) = 1;  // the science officer's bar, its mission panel open
+    gs.ButtState(5, 4) = 1;
+    Pass(s, 1, f);
+    return Alive(s) && RunningScreen(gs) == Screen::Flight;
+}
+
 // Brings a fresh session to the run's starting point; false when the
 // start cannot be reached (a section the start station does not have).
 bool ToStart(Session& s, const Options& o, Figures& f) {
@@ -217,6 +250,8 @@ bool ToStart(Session& s, const Options& o, Figures& f) {
             Click(s, MenuLoad, f);
             return Alive(s) && RunningScreen(s.game.gs) == Screen::Flight;
         case Start::StationSection: NewGame(s, f); return EnterSection(s, o.startParam, f);
+        case Start::GuildMemberHall: NewGame(s, f); return EnterHallAsMember(s, o.startParam, f);
+        case Start::MissionsInFlight: return MissionsInFlight(s, f);
     }
     return false;
 }

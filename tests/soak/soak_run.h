@@ -53,6 +53,11 @@ enum class Start {
     NewGame,         // New game from the main menu, the story picture clicked away
     SavedInFlight,   // the menu's Load, with no game running, of a save made in flight
     StationSection,  // docked at the start station, in one section (StartParam) reached by its clicks
+    // Missions: a guild hall (StartParam) entered by a member of every guild
+    // with experience and cash to take what the boards and the equipment
+    // pages offer; and flight with two missions held, the mission panel open.
+    GuildMemberHall,
+    MissionsInFlight,
 };
 
 struct Figures {

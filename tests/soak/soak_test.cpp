@@ -37,6 +37,10 @@ const StartingPoint StartingPoints[] = {
     {"ExplorationGuild", Start::StationSection, SectionExplorationGuild},
     {"MerchantGuild", Start::StationSection, SectionMerchantGuild},
     {"MercenaryGuild", Start::StationSection, SectionMercenaryGuild},
+    {"ExplorationGuildMember", Start::GuildMemberHall, SectionExplorationGuild},
+    {"MerchantGuildMember", Start::GuildMemberHall, SectionMerchantGuild},
+    {"MercenaryGuildMember", Start::GuildMemberHall, SectionMercenaryGuild},
+    {"BridgeWithMissions", Start::MissionsInFlight, 0},
 };
 
 long FromEnvironment(const char* name, long fallback) {
