@@ -42,7 +42,7 @@ constexpr ScriptStage kStages[] = {
      {1, 2}},
     {3,
      kStormReport,
-     {"RAISE THE SHIELDS AND POWER UP THE WEAPON SYSTEMS",
+     {"RAISE THE SHIELDS AND POWER UP THE WEAPON SYSTEM.",
       kSendLander,
       kTakeShipDown,
       "I DO NOT TRUST THIS. LEAVE ORBIT."},

@@ -14,9 +14,10 @@ constexpr ScriptStage kStages[] = {
      {"LAUNCH THE LANDER!",
       "CANCEL THE ORDER!"},
      {1, 2, 7}},
-    // Line 2 is the engine's: it tells the haul of each landing.
+    // Line 2 is the engine's: it goes on from line 1 with the haul of each
+    // landing ("RESULTED IN EXTRACTION OF 42 OF ORE.").
     {2,
-     {"THE LANDING WENT WELL, AND THE AWAY TEAM MADE GOOD PROGRESS.",
+     {"THE LANDING WENT WELL. THE MISSION OF THE AWAY TEAM MADE PROGRESS AND",
       "",
       "YOUR NAVIGATOR HAS RETURNED UNHARMED:",
       "CAPTAIN, THE MISSION WAS A SUCCESS."},
