@@ -207,6 +207,22 @@ bool EnterSection(Session& s, int section, Figures& f) {
     return false;
 }
 
+// A new game out in flight with a fitted ship and its crew, and encounter
+// `ev` pending: the flight screen enters it.
+bool EnterEncounter(Session& s, int ev, Figures& f) {
+    NewGame(s, f);
+    GameState& gs = s.game.gs;
+    gs.ShipEvent(EvStationVisit).Active = false;
+    gs.ScreenMode = 0;
+    gs.TimeStep = 0.1;
+    test::FitShip(s.game);
+    test::HireCrew(s.game);
+    gs.ShipEvent(EvEncounter).Active = true;
+    gs.ShipEvent(EvEncounter).Param = static_cast<int16_t>(ev);
+    Pass(s, 1, f);
+    return Alive(s) && RunningScreen(gs) == Screen::Encounter;
+}
+
 // Brings a fresh session to the run's starting point; false when the
 // start cannot be reached (a section the start station does not have).
 bool ToStart(Session& s, const Options& o, Figures& f) {
@@ -217,6 +233,7 @@ bool ToStart(Session& s, const Options& o, Figures& f) {
             Click(s, MenuLoad, f);
             return Alive(s) && RunningScreen(s.game.gs) == Screen::Flight;
         case Start::StationSection: NewGame(s, f); return EnterSection(s, o.startParam, f);
+        case Start::Encounter: return EnterEncounter(s, o.startParam, f);
     }
     return false;
 }
