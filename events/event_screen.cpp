@@ -85,6 +85,8 @@ void c_EnterEvent(Game& g) {
 }
 
 void c_EventLoopPass(Game& g) {
+    // An encounter is a game under way, as flight and a station visit are.
+    g.gs.NoGameRunning = false;
     for (void (*step)(Game&) : PassSteps) {
         DoEvents(g);
         if (!StillHere(g.gs)) {
