@@ -2,8 +2,8 @@
 // the outcome table, and the move it makes.
 #include "events/event_loop.h"
 #include "events/event_rules.h"
-#include "flight/cursor_pos.h"
 #include "station/station_loop.h"
+#include "station/terminal.h"
 #include "world/nearby.h"
 
 namespace qv {
@@ -89,7 +89,7 @@ void c_CheckEventMouseDown(Game& g) {
     const int planet = DockedPlanet(gs);
     const int ev = RunningEvent(gs);
     const int stage = gs.EventDef(ev).Stage;
-    const int answer = AnswerAt(gs.EventDef(ev), stage, GetCursorPos(g).y);
+    const int answer = AnswerAt(gs.EventDef(ev), stage, ReadCursor(g).y);
     if (answer == 0) return;
     // An answer the tables give no move does nothing: the stage stays.
     const Outcome* row = FindOutcome(ev, stage, answer);
