@@ -1,6 +1,8 @@
 // Which encounter the countdown brings: the check when it runs out, its
 // slots and what they need, and the story's hero.
+#include "game/save_game.h"
 #include "tests/events/encounter_scene.h"
+#include "tests/game/game_dir.h"
 #include "world/catalogue.h"
 
 namespace qv::test {
@@ -124,6 +126,29 @@ TEST(EncounterSelection, TheHeroIsChosenAmongThoseAshore) {
         EXPECT_GE(gs.Person(hero).Skill, 4);
         EXPECT_LE(gs.Person(hero).Skill, 5);
     }
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// The story's flags go with a saved game and come back with it.
+TEST(EncounterSelection, TheStorysFlagsComeBackWithALoad) {
+    TempGameDir dir("story");
+    Harness h(dir.str());
+    NewGameInFlightWithShip(h);
+    GameState& gs = h.gs();
+    gs.HeroPersonId = 17;
+    gs.Event3Done = true;
+    ASSERT_TRUE(SaveGame(h.game));
+    gs.HeroPersonId = 0;
+    gs.Event3Done = false;
+    ASSERT_TRUE(LoadGame(h.game));
+    EXPECT_EQ(gs.HeroPersonId, 17);
+    EXPECT_TRUE(gs.Event3Done);
+    EXPECT_EQ(gs.GeneralReserved2, 1) << "the line keeps the new game's value beside the flag";
 }
 
 }  // namespace
