@@ -369,11 +369,13 @@ std::vector<std::string> Play(const Options& o, const std::string& gameDir, Figu
     }
     if (!ToStart(*session, o, figures)) return {};  // a start this game cannot reach: nothing to play
 
-    // After a Quit or a broken rule the game starts again, from a new game.
+    // After a Quit or a broken rule the game starts again, from a new game;
+    // a run that starts in an encounter goes back into that encounter, so
+    // that a long run keeps playing it.
     auto restart = [&](long input) {
         figures.waitsAnswered += session->platform.WaitsAnswered();
         session = std::make_unique<Session>(gameDir, o.seed + 2 + static_cast<uint64_t>(input), player);
-        ToStart(*session, Options{o.seed, 0, Start::NewGame}, figures);
+        ToStart(*session, o.start == Start::Encounter ? o : Options{o.seed, 0, Start::NewGame}, figures);
     };
     bool saveDue = false;
     for (long input = 0; input < o.inputs && failures.size() < MaxFailures; ++input) {
