@@ -176,15 +176,21 @@ void Click(Session& s, Point at, Figures& f, int passes = 1) {
 // picture away.
 void NewGame(Session& s, Figures& f) { Click(s, MenuNewGame, f); }
 
-// A new game taken out into flight with a fitted ship, then saved.
-bool MakeSaveInFlight(Session& s, Figures& f) {
-    Boot(s, f);
+// A new game taken out into flight with a fitted ship (its first flight
+// pass still to run).
+void NewGameOutInFlight(Session& s, Figures& f) {
     NewGame(s, f);
     GameState& gs = s.game.gs;
     gs.ShipEvent(EvStationVisit).Active = false;
     gs.ScreenMode = 0;
     gs.TimeStep = 0.1;
     test::FitShip(s.game);
+}
+
+// A new game taken out into flight with a fitted ship, then saved.
+bool MakeSaveInFlight(Session& s, Figures& f) {
+    Boot(s, f);
+    NewGameOutInFlight(s, f);
     Pass(s, 1, f);
     return SaveGame(s.game);
 }
@@ -210,12 +216,8 @@ bool EnterSection(Session& s, int section, Figures& f) {
 // A new game out in flight with a fitted ship and its crew, and encounter
 // `ev` pending: the flight screen enters it.
 bool EnterEncounter(Session& s, int ev, Figures& f) {
-    NewGame(s, f);
+    NewGameOutInFlight(s, f);
     GameState& gs = s.game.gs;
-    gs.ShipEvent(EvStationVisit).Active = false;
-    gs.ScreenMode = 0;
-    gs.TimeStep = 0.1;
-    test::FitShip(s.game);
     test::HireCrew(s.game);
     gs.ShipEvent(EvEncounter).Active = true;
     gs.ShipEvent(EvEncounter).Param = static_cast<int16_t>(ev);
