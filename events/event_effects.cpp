@@ -64,11 +64,17 @@ void EmptyHold(GameState& gs) {
     }
 }
 
+// A hero chosen and saved is a medical, science or engineering officer.
+bool HeroChosen(const GameState& gs) {
+    const int role = gs.Person(gs.HeroPersonId).Role;
+    return gs.HeroPersonId != 0 && role >= 4 && role <= 6;
+}
+
 // The story's hero takes the post of his role, whoever held it, serving
 // without pay; he is chosen when the story first needs him.
 void HeroJoins(Game& g, int picture) {
     GameState& gs = g.gs;
-    if (gs.HeroPersonId == 0) DefineHero(g);
+    if (!HeroChosen(gs)) DefineHero(g);
     const int hero = gs.HeroPersonId;
     PersonRec& p = gs.Person(hero);
     OfficerRec& post = gs.Officer(p.Role);
