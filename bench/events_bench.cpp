@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "events/event_loop.h"
-#include "station/station_loop.h"
+#include "shell/letter_reveal.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
 

@@ -2,9 +2,9 @@
 // the outcome table, and the move it makes.
 #include "events/event_loop.h"
 #include "events/event_rules.h"
-#include "station/station_loop.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "shell/letter_reveal.h"
+#include "terminal/terminal.h"
+#include "state/nearby.h"
 
 namespace qv {
 

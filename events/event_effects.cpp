@@ -5,7 +5,7 @@
 #include "bridge/orders.h"
 #include "events/event_loop.h"
 #include "events/event_rules.h"
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 #include "missions/missions.h"
 #include "shell/loader.h"
 #include "ship/components.h"

@@ -6,7 +6,7 @@
 #include "combat/fight_loop.h"
 #include "events/event_rules.h"
 #include "shell/music.h"
-#include "station/arrival.h"
+#include "state/cash.h"
 
 namespace qv {
 

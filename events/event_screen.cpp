@@ -8,9 +8,9 @@
 #include "shell/cursor.h"
 #include "shell/display.h"
 #include "shell/loader.h"
-#include "shell/main_loop.h"
-#include "station/station_loop.h"
-#include "station/terminal.h"
+#include "shell/do_events.h"
+#include "shell/letter_reveal.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "tests/events/encounter_scene.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv::test {
 namespace {

@@ -1,10 +1,10 @@
 // What particular answers do to the ship, the crew, the hold and the
 // missions, played through the screen.
 #include "bridge/orders.h"
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 #include "ship/components.h"
 #include "tests/events/encounter_scene.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv::test {
 namespace {

@@ -2,7 +2,7 @@
 // letter, the answer under the mouse is lit, and Escape and Resume keep the
 // encounter where it was.
 #include "events/event_rules.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 #include "tests/events/encounter_scene.h"
 
 namespace qv::test {
