@@ -29,7 +29,8 @@ void Refuse(Game& g, const char* l1, const char* l2, const char* l3) {
 
 void Butt_1_7(Game& g) {
     GameState& gs = g.gs;
-    if (gs.ScreenMode == ViewInOrbit) {
+    // A ship that lost its lander has none to send down.
+    if (gs.ScreenMode == ViewInOrbit && gs.LanderOnBoard) {
         gs.ShipEvent(EvEncounter).Active = true;
         gs.ShipEvent(EvEncounter).Param = LanderSurvey;
     }
@@ -39,6 +40,8 @@ void Butt_1_7(Game& g) {
         Refuse(g, "", "THERE IS NO VALID LANDING ZONE.", "");
     } else if (gs.ScreenMode == ViewNearPlanet) {
         Refuse(g, "WE SHOULD ENTER ORBIT FIRST IN", "ORDER TO DEPLOY A LANDER!", "");
+    } else if (gs.ScreenMode == ViewInOrbit && !gs.LanderOnBoard) {
+        Refuse(g, "", "WE HAVE NO LANDER ON BOARD!", "");
     }
     gs.ButtState(PostNav, 7) = ButtIdle;
 }
@@ -51,9 +54,10 @@ void LanderDeployed(Game& g) {
     const int landings = gs.PlanLandings(planet);
     double haul = FirstHaul - std::floor((HaulLossSpread * r + HaulLossBase) * landings);
     Add(gs.PlanLandings(planet), 1);
-    // The hold takes what it has room for; a hold already overfull takes
-    // nothing and gives nothing back.
+    // The hold takes what it has room for, and the planet gives no more ore
+    // than it has left; an overfull hold or a mined-out planet gives nothing.
     haul = std::clamp(haul, 0.0, std::max(0.0, static_cast<double>(gs.CargoFree)));
+    haul = std::min(haul, std::max(0.0, static_cast<double>(gs.PlanOre(planet))));
     Add(gs.CargoOre, haul);
     Add(gs.PlanOre(planet), -haul);
     Add(gs.CargoFree, -haul);

@@ -93,7 +93,9 @@ void ForgetEarlierGame(GameState& gs) {
     gs.DealerSel = gs.DealerGroup = 0;
     gs.ShipReserved1 = 0;
     gs.ShipReserved2.clear();
-    gs.GeneralReserved1 = 0;
+    // The story's encounters start afresh: no hero yet, event 3 to come.
+    gs.HeroPersonId = 0;
+    gs.Event3Done = false;
 
     Clear(gs.Officer);
     gs.MedicalPool = 0;

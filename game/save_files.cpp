@@ -10,6 +10,18 @@ namespace {
 // whatever part of a table is in use, so every file has a fixed shape but
 // the other ships'.
 
+// Two lines the format keeps spare carry the encounters' story: the first
+// the hero (0 before he is chosen), the second the value a new game writes
+// there (1) with 2 added once event 3 has come. Saves made before hold 0 and
+// 1 there, which read as no hero and event 3 still to come.
+constexpr int16_t Event3DoneBit = 2;
+void EncounterFlags(SaveIo& io, GameState& gs) {
+    int16_t line = static_cast<int16_t>((gs.GeneralReserved2 & ~Event3DoneBit) | (gs.Event3Done ? Event3DoneBit : 0));
+    io.Int(line), io.EndLine();
+    gs.GeneralReserved2 = static_cast<int16_t>(line & ~Event3DoneBit);
+    gs.Event3Done = (line & Event3DoneBit) != 0;
+}
+
 void General(SaveIo& io, GameState& gs) {
     io.Int(gs.QuadNum), io.EndLine();
     io.Int(gs.ShipHullId(1)), io.Int(gs.ShipHullId(2)), io.EndLine();
@@ -37,8 +49,8 @@ void General(SaveIo& io, GameState& gs) {
     io.Num(gs.Experience), io.EndLine();
     io.Num(gs.GameHours), io.EndLine();
     io.Num(gs.TimeStep), io.EndLine();
-    io.Int(gs.GeneralReserved1), io.EndLine();
-    io.Int(gs.GeneralReserved2), io.EndLine();
+    io.Int(gs.HeroPersonId), io.EndLine();
+    EncounterFlags(io, gs);
     io.Flag(gs.LaneKnown), io.EndLine();
 }
 

@@ -35,8 +35,8 @@ struct GameFields {
     int16_t QuadNum = 0;         // current quadrant and story stage 1..4
     Table<ShipEventRec, 0, 30> ShipEvent;
 
-    // Carry nothing; kept in the save files in their places.
-    int16_t GeneralReserved1 = 0;
+    // Carries nothing itself; its line of the save also keeps the
+    // encounters' flags (see game/save_files.cpp).
     int16_t GeneralReserved2 = 0;
 };
 

@@ -115,6 +115,15 @@ constexpr GameFile kGameFiles[] = {
     {"gfx/hail/oship_17_#.bmp", 1, 5},
     {"gfx/hail/oship_18_#.bmp", 1, 5},
     {"gfx/hail/oship_19_#.bmp", 1, 5},
+    // The encounter screen: its frame, the stages of the eighteen events, the hero's portraits.
+    {"gfx/events/back.bmp"},
+    {"gfx/events/1/#.bmp", 1, 10}, {"gfx/events/1/#.bmp", 12, 14}, {"gfx/events/2/#.bmp", 1, 17},
+    {"gfx/events/3/#.bmp", 1, 9}, {"gfx/events/4/#.bmp", 1, 13}, {"gfx/events/5/#.bmp", 1, 10},
+    {"gfx/events/6/#.bmp", 1, 7}, {"gfx/events/7/#.bmp", 1, 9}, {"gfx/events/8/#.bmp", 1, 8},
+    {"gfx/events/9/#.bmp", 1, 11}, {"gfx/events/10/#.bmp", 1, 19}, {"gfx/events/11/#.bmp", 1, 11},
+    {"gfx/events/12/#.bmp", 1, 4}, {"gfx/events/13/#.bmp", 1, 8}, {"gfx/events/14/#.bmp", 1, 5},
+    {"gfx/events/15/#.bmp", 1, 3}, {"gfx/events/16/#.bmp", 1, 6}, {"gfx/events/17/#.bmp", 1, 3},
+    {"gfx/events/18/#.bmp", 1, 4}, {"gfx/faces/hero_#.bmp", 1, 2},
 };
 
 std::string Fill(const char* pattern, int n) {

@@ -227,6 +227,7 @@ TEST(CheckButton, EmergencyAndLander) {
     ButtonBridge l;
     l.OpenBar(1);
     l.gs.ScreenMode = 3;
+    l.gs.LanderOnBoard = true;
     l.Press(1, 7);
     EXPECT_TRUE(l.gs.ShipEvent(20).Active);
     EXPECT_EQ(l.gs.ShipEvent(20).Param, 13);

@@ -10,6 +10,7 @@ TEST(LanderOrder, InOrbitStartsTheSurveyElseTheNavigatorRefuses) {
         std::vector<std::string> lines;
         bool survey;
         SoundList sounds;
+        bool lander = true;
     } cases[] = {
         {"in orbit", 3, 0, {"", "", ""}, true, {}},
         {"open space", 0, 0, {"", "THERE IS NO VALID LANDING ZONE.", ""}, false, {{8, 3}}},
@@ -18,12 +19,14 @@ TEST(LanderOrder, InOrbitStartsTheSurveyElseTheNavigatorRefuses) {
         {"hailing ship 400", 6, 400, {"THERE IS NO REASON TO DEPLOY A LANDER", "ON THE OTHER SHIP!", ""}, false,
          {{8, 3}}},
         {"leaving orbit", 4, 0, {"", "", ""}, false, {}},
+        {"in orbit, the lander lost", 3, 0, {"", "WE HAVE NO LANDER ON BOARD!", ""}, false, {{8, 3}}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bridge b;
         b.gs.ScreenMode = c.mode;
         b.gs.HailShip = c.hail;
+        b.gs.LanderOnBoard = c.lander;
         b.gs.ButtState(1, 7) = 1;  // as the click leaves it before the order
         Butt_1_7(b.g);
         EXPECT_EQ((std::vector<std::string>{b.gs.ConsoleLine(1), b.gs.ConsoleLine(2), b.gs.ConsoleLine(3)}), c.lines);

@@ -91,7 +91,7 @@ TEST(PlayOrders, TheLanderBringsLessOreAsLandingsAddUp) {
         EXPECT_TRUE(gs.ShipEvent(20).Active);
         EXPECT_EQ(gs.ShipEvent(20).Param, 13);
         EXPECT_EQ(gs.ButtState(1, 7), 0);
-        // The survey lands (the encounter's text is still to be written).
+        // The survey lands, as its launch would have it.
         LanderDeployed(p.h.game);
         const int haul = gs.LanderOreMined;
         EXPECT_GE(haul, landing == 0 ? 50 : std::max(0, 51 - 13 * landing));
@@ -99,7 +99,9 @@ TEST(PlayOrders, TheLanderBringsLessOreAsLandingsAddUp) {
         if (landing == 8) {
             EXPECT_EQ(haul, 0) << "the ninth landing finds the planet worked out";
         }
-        p.h.Pass(2);  // the pending survey is entered, and over at once
+        p.h.Pass(1);  // the pending survey is entered
+        ASSERT_TRUE(gs.EventLoopOn);
+        p.h.Click(320, 425);  // CANCEL THE ORDER!
         EXPECT_TRUE(gs.RunLoopOn);
         EXPECT_EQ(gs.ScreenMode, 3);
     }

@@ -113,8 +113,10 @@ TEST(Dispatcher, AHandOverWaitsForThePageAndTheEncounterGoesFirst) {
 
     b.h.Click(ContinueButton.x, ContinueButton.y);
     b.h.Pass(1);
-    EXPECT_FALSE(gs.ShipEvent(EvEncounter).Active) << "the encounter was entered (and, for now, ends at once)";
+    EXPECT_TRUE(gs.EventLoopOn) << "the encounter was entered";
     EXPECT_FALSE(gs.StationLoopOn);
+    b.h.Click(320, 425);  // the distress call cancelled: back in flight
+    EXPECT_FALSE(gs.ShipEvent(EvEncounter).Active);
     b.h.Pass(1);
     EXPECT_TRUE(gs.StationLoopOn);
     EXPECT_FALSE(gs.RunLoopOn);

@@ -102,7 +102,8 @@ void PlayAWhile(GameState& gs) {
     gs.OShipScanned(7) = gs.OShipTechHelped(9) = gs.OShipTradeOffer(400) = true;
     gs.ShipEvent(13).Active = true, gs.ShipEvent(13).Param = 1;
     gs.ShipEvent(25).Active = true, gs.ShipEvent(3).Param = 1;
-    gs.StoryPass(3) = true, gs.LoadMode = 2, gs.Cash = 1.0, gs.GeneralReserved1 = 8;
+    gs.StoryPass(3) = true, gs.LoadMode = 2, gs.Cash = 1.0, gs.HeroPersonId = 8;
+    gs.Event3Done = true;
     gs.LoadRequested = true;
 }
 

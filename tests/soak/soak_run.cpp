@@ -240,6 +240,18 @@ bool MissionsInFlight(Session& s, Figures& f) {
     return Alive(s) && RunningScreen(gs) == Screen::Flight;
 }
 
+// A new game out in flight with a fitted ship and its crew, and encounter
+// `ev` pending: the flight screen enters it.
+bool EnterEncounter(Session& s, int ev, Figures& f) {
+    NewGameIntoFlight(s, f);
+    GameState& gs = s.game.gs;
+    test::HireCrew(s.game);
+    gs.ShipEvent(EvEncounter).Active = true;
+    gs.ShipEvent(EvEncounter).Param = static_cast<int16_t>(ev);
+    Pass(s, 1, f);
+    return Alive(s) && RunningScreen(gs) == Screen::Encounter;
+}
+
 // Brings a fresh session to the run's starting point; false when the
 // start cannot be reached (a section the start station does not have).
 bool ToStart(Session& s, const Options& o, Figures& f) {
@@ -252,6 +264,7 @@ bool ToStart(Session& s, const Options& o, Figures& f) {
         case Start::StationSection: NewGame(s, f); return EnterSection(s, o.startParam, f);
         case Start::GuildMemberHall: NewGame(s, f); return EnterHallAsMember(s, o.startParam, f);
         case Start::MissionsInFlight: return MissionsInFlight(s, f);
+        case Start::Encounter: return EnterEncounter(s, o.startParam, f);
     }
     return false;
 }
@@ -387,11 +400,13 @@ std::vector<std::string> Play(const Options& o, const std::string& gameDir, Figu
     }
     if (!ToStart(*session, o, figures)) return {};  // a start this game cannot reach: nothing to play
 
-    // After a Quit or a broken rule the game starts again, from a new game.
+    // After a Quit or a broken rule the game starts again, from a new game;
+    // a run that starts in an encounter goes back into that encounter, so
+    // that a long run keeps playing it.
     auto restart = [&](long input) {
         figures.waitsAnswered += session->platform.WaitsAnswered();
         session = std::make_unique<Session>(gameDir, o.seed + 2 + static_cast<uint64_t>(input), player);
-        ToStart(*session, Options{o.seed, 0, Start::NewGame}, figures);
+        ToStart(*session, o.start == Start::Encounter ? o : Options{o.seed, 0, Start::NewGame}, figures);
     };
     bool saveDue = false;
     for (long input = 0; input < o.inputs && failures.size() < MaxFailures; ++input) {

@@ -41,6 +41,13 @@ const StartingPoint StartingPoints[] = {
     {"MerchantGuildMember", Start::GuildMemberHall, SectionMerchantGuild},
     {"MercenaryGuildMember", Start::GuildMemberHall, SectionMercenaryGuild},
     {"BridgeWithMissions", Start::MissionsInFlight, 0},
+    // Each encounter from its stage 1.
+    {"Encounter1", Start::Encounter, 1},   {"Encounter2", Start::Encounter, 2},   {"Encounter3", Start::Encounter, 3},
+    {"Encounter4", Start::Encounter, 4},   {"Encounter5", Start::Encounter, 5},   {"Encounter6", Start::Encounter, 6},
+    {"Encounter7", Start::Encounter, 7},   {"Encounter8", Start::Encounter, 8},   {"Encounter9", Start::Encounter, 9},
+    {"Encounter10", Start::Encounter, 10}, {"Encounter11", Start::Encounter, 11}, {"Encounter12", Start::Encounter, 12},
+    {"Encounter13", Start::Encounter, 13}, {"Encounter14", Start::Encounter, 14}, {"Encounter15", Start::Encounter, 15},
+    {"Encounter16", Start::Encounter, 16}, {"Encounter17", Start::Encounter, 17}, {"Encounter18", Start::Encounter, 18},
 };
 
 long FromEnvironment(const char* name, long fallback) {

@@ -99,6 +99,14 @@ constexpr Asset Strips(std::string_view path, int first, int last, Look look, in
     return a;
 }
 
+// The stages first..last of one encounter, 640 x 320 each; the event is
+// the painter's variant.
+constexpr Asset EventStages(std::string_view path, int first, int last, int event) {
+    Asset a = Pics(path, first, last, 640, 320, Look::EventStage, "", kWhite);
+    a.variant = event;
+    return a;
+}
+
 constexpr Asset Clip(std::string_view path, std::string_view label, Rgb colour) {
     Asset a;
     a.kind = Kind::Clip;
@@ -450,6 +458,22 @@ constexpr Asset kCatalogue[] = {
     Strips("gfx/station/comps/10_5_#.bmp", 1, 3, Look::HullStrip, 5),
     Strips("gfx/station/comps/10_6_#.bmp", 2, 2, Look::HullStrip, 6),
     Strips("gfx/station/comps/10_6_#.bmp", 4, 4, Look::HullStrip, 6),
+
+    // The encounter screen: its frame, the scene of every stage an answer
+    // can reach (each event's stages 1..n; event 1 has no stage 11), and the
+    // portraits the story's hero wears once aboard.
+    Pic("gfx/events/back.bmp", 640, 480, Look::EventBack, "", {70, 170, 110}),
+    EventStages("gfx/events/1/#.bmp", 1, 10, 1), EventStages("gfx/events/1/#.bmp", 12, 14, 1),
+    EventStages("gfx/events/2/#.bmp", 1, 17, 2),   EventStages("gfx/events/3/#.bmp", 1, 9, 3),
+    EventStages("gfx/events/4/#.bmp", 1, 13, 4),   EventStages("gfx/events/5/#.bmp", 1, 10, 5),
+    EventStages("gfx/events/6/#.bmp", 1, 7, 6),    EventStages("gfx/events/7/#.bmp", 1, 9, 7),
+    EventStages("gfx/events/8/#.bmp", 1, 8, 8),    EventStages("gfx/events/9/#.bmp", 1, 11, 9),
+    EventStages("gfx/events/10/#.bmp", 1, 19, 10), EventStages("gfx/events/11/#.bmp", 1, 11, 11),
+    EventStages("gfx/events/12/#.bmp", 1, 4, 12),  EventStages("gfx/events/13/#.bmp", 1, 8, 13),
+    EventStages("gfx/events/14/#.bmp", 1, 5, 14),  EventStages("gfx/events/15/#.bmp", 1, 3, 15),
+    EventStages("gfx/events/16/#.bmp", 1, 6, 16),  EventStages("gfx/events/17/#.bmp", 1, 3, 17),
+    EventStages("gfx/events/18/#.bmp", 1, 4, 18),
+    Pics("gfx/faces/hero_#.bmp", 1, 2, 160, 100, Look::Portrait, "HERO", {120, 100, 70}),
 
     // Sound effects, one distinct tone or chirp per number.
     Sound("sounds/1.wav", Wave::Square, 200, 180, 0.18, 2),    // disabled button

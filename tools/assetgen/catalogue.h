@@ -32,6 +32,8 @@ enum class Look {
     LobbyMarker, ConfirmButton, TabHighlight, GuildEmblems, TermFont,
     // The ship dealer: its screen, and the turning strips of components and hulls.
     DealerScreen, ItemStrip, HullStrip,
+    // The encounter screen: its frame, and the scene of each stage.
+    EventBack, EventStage,
 };
 
 // A bitmap font sheet: which glyph each cell holds and how it is coloured.

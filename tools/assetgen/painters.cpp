@@ -49,6 +49,7 @@ constexpr LookPainter kPainters[] = {
     {Look::TermFont, PaintTermFont},
     {Look::DealerScreen, PaintDealerScreen}, {Look::ItemStrip, PaintItemStrip},
     {Look::HullStrip, PaintHullStrip},
+    {Look::EventBack, PaintEventBack},     {Look::EventStage, PaintEventStage},
 };
 
 }  // namespace

@@ -113,4 +113,7 @@ void PaintDealerScreen(Canvas&, const Paint&);
 void PaintItemStrip(Canvas&, const Paint&);
 void PaintHullStrip(Canvas&, const Paint&);
 
+void PaintEventBack(Canvas&, const Paint&);
+void PaintEventStage(Canvas&, const Paint&);
+
 }  // namespace qv::assetgen

@@ -173,7 +173,7 @@ void PaintBackdrop(View& f, Rgb back, double lift) {
 
 void PaintPortrait(Canvas& canvas, const Paint& p) {
     // Two 80 × 100 cells: the face as shown, and lit while the post's bar is open.
-    const bool vacant = p.label == "VACANT", seat = p.label == "SEAT";
+    const bool vacant = p.label == "VACANT", seat = p.label == "SEAT", hero = p.label == "HERO";
     const Rgb back = vacant ? OpaqueColour(Shade(PostColour(p.number), 0.45))
                      : seat ? OpaqueColour(Shade(PostColour(p.number), 0.6))
                             : OpaqueColour(Hue(p.number * 0.137 + 0.5, 0.35));
@@ -182,8 +182,9 @@ void PaintPortrait(Canvas& canvas, const Paint& p) {
         const double lift = cell == 1 ? 0.3 : 0.0;
         PaintBackdrop(f, back, lift);
         if (vacant) PaintSeatComputer(f, p.number, PostColour(p.number), lift);
-        // A seat's own officer wears a face none of the 144 characters has.
-        else PaintFace(f, seat ? 151 + 5 * p.number : p.number, lift);
+        // A seat's own officer, and the story's hero, wear faces none of the
+        // 144 characters has.
+        else PaintFace(f, seat ? 151 + 5 * p.number : hero ? 190 + 7 * p.number : p.number, lift);
         if (cell == 1) f.FrameRect(0, 0, 80, 100, 3, {255, 230, 90});
     }
 }

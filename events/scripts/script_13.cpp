@@ -1,0 +1,78 @@
+// Event 13: the lander sent down from orbit to survey a planet and extract
+// ore. The engine writes the haul into stage 2's second line.
+#include "events/scripts/event_script.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kAbortLanding = "ACKNOWLEDGED. ABORT THE LANDER MISSION.";
+
+constexpr ScriptStage kStages[] = {
+    {1,
+     {"YOUR NAVIGATOR: CAPTAIN, SHALL THE LANDING CRAFT GO DOWN TO THE SURFACE",
+      "OF THE PLANET TO SURVEY IT AND EXTRACT ORE?"},
+     {"LAUNCH THE LANDER!",
+      "CANCEL THE ORDER!"},
+     {1, 2, 7}},
+    // Line 2 is the engine's: it goes on from line 1 with the haul of each
+    // landing ("RESULTED IN EXTRACTION OF 42 OF ORE.").
+    {2,
+     {"THE LANDING WENT WELL. THE MISSION OF THE AWAY TEAM MADE PROGRESS AND",
+      "",
+      "YOUR NAVIGATOR HAS RETURNED UNHARMED:",
+      "CAPTAIN, THE MISSION WAS A SUCCESS."},
+     {"VERY WELL."},
+     {1, 7}},
+    {3,
+     {"YOUR NAVIGATOR HAS RUN INTO TROUBLE WHILE PASSING THROUGH THE LOWER",
+      "LAYERS OF THE ATMOSPHERE.",
+      "CONTACT WITH THE LANDER IS BROKEN.",
+      "ALL YOU CAN DO NOW IS HOPE."},
+     {"STATUS REPORTS EVERY FIVE MINUTES."},
+     {1, 7}},
+    {4,
+     {"AFTER A LONG TIME WITHOUT ANY CONTACT, YOUR COMMUNICATIONS OFFICER",
+      "REACHES THE LANDING CRAFT AGAIN.",
+      "YOUR NAVIGATOR REPORTS: CAPTAIN, I HAVE LANDED SAFELY.",
+      "GETTING READY TO EXTRACT ORE."},
+     {"GREAT."},
+     {1, 7}},
+    {5,
+     {"SOME HOURS PASS WITHOUT ANY NEWS OF THE LANDER.",
+      "THEN A SCIENTIFIC SCAN OF THE SURFACE FINDS THE CRASH SITE.",
+      "IT SHOWS NO LIFE THERE OR AROUND IT, BEYOND SINGLE CELLED ORGANISMS.",
+      "YOUR NAVIGATOR IS DECLARED KILLED IN ACTION.",
+      "THE LANDER IS LOST."},
+     {"TODAY WE HAVE LOST A SKILLED CREW MEMBER. AND EVERY ONE OF US",
+      "HAS LOST A FRIEND."},
+     {1, 3}},
+    {6,
+     {"JUST BEFORE THE LAST CONFIRMATION OF THE LAUNCH, A SENSOR SWEEP",
+      "SHOWS THAT THE PLANET IS A GAS GIANT.",
+      "YOUR NAVIGATOR: CAPTAIN, NO LANDING CRAFT CAN LAND ON IT.",
+      "AWAITING YOUR ORDERS."},
+     {"ABORT THE LANDER MISSION AT ONCE."},
+     {1, 2}},
+    {7,
+     {"AS THE LANDER LEAVES ITS BAY, THE ORBITAL STATION OF THE PLANET SENDS",
+      "A HIGH PRIORITY MESSAGE CONCERNING THE PERMISSION TO LAND ON THE PLANET:",
+      "YOU ARE ORDERED TO ABORT YOUR LANDING AT ONCE",
+      "AND TO REPORT TO THE STATION."},
+     {kAbortLanding},
+     {1, 2}},
+    // The full-hold warning: no order leads here yet.
+    {8,
+     {"AS YOU MAKE UP YOUR MIND ABOUT THE LAUNCH, YOUR ENGINEER REMINDS YOU:",
+      "CAPTAIN, OUR CARGO HOLD IS FULL.",
+      "IF WE SEND THE NAVIGATOR DOWN ON AN EXTRACTION TRIP NOW,",
+      "THERE WILL BE NO ROOM FOR WHATEVER HE BRINGS BACK.",
+      "THE TRIP COULD YIELD NOTHING."},
+     {kAbortLanding},
+     {1, 2}},
+};
+
+}  // namespace
+
+std::span<const ScriptStage> ScriptOfEvent13() { return kStages; }
+
+}  // namespace qv
