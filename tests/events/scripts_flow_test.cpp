@@ -4,15 +4,15 @@
 // but for the few that are written for roads not taken yet.
 //
 // The ways on are the encounters' own rules, written out here from the
-// game's description of each event so that the scripts can be held against
-// them on their own. When the engine's outcome tables land, a test that
-// reads them should replace kFlows (see the marked test at the end).
+// game's description of each event, so that the scripts, and the engine's
+// outcome tables, can each be held against them.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <vector>
 
+#include "events/scripts/event_outcome.h"
 #include "events/scripts/event_script.h"
 
 namespace qv::test {
@@ -159,10 +159,30 @@ TEST(EncounterScriptFlow, EveryAnswerLeadsToAWrittenStageOrAnEnding) {
     }
 }
 
-// For the encounter engine: once its outcome tables exist, hold every zone of
-// every script against them here (each (event, stage, answer) of the scripts
-// has a move, and each move names a written stage or an ending).
-TEST(EncounterScriptFlow, DISABLED_EveryZoneHasAMoveInTheEngine) {}
+// The engine's outcome tables take every answer where the events say it
+// goes: for each zone of each script, the stages and endings its cases can
+// lead to are the ones written out above.
+TEST(EncounterScriptFlow, TheEngineMovesEachAnswerWhereTheEventSays) {
+    for (const Flow& f : kFlows)
+        for (size_t k = 1; k <= f.answers.size(); ++k) {
+            const Outcome* row = FindOutcome(f.event, f.stage, static_cast<int>(k));
+            ASSERT_NE(row, nullptr) << "event " << f.event << " stage " << f.stage << " answer " << k;
+            std::set<int> leads;
+            for (int c = 0; c < row->caseCount; ++c) {
+                const Next& next = row->cases[static_cast<size_t>(c)].move.next;
+                switch (next.kind) {
+                    case NextKind::Stage: leads.insert(next.stage); break;
+                    case NextKind::End: leads.insert(End); break;
+                    case NextKind::Death: leads.insert(Death); break;
+                    case NextKind::Rescue: leads.insert(Rescue); break;
+                    case NextKind::Fight: leads.insert(Fight); break;
+                    case NextKind::None: break;
+                }
+            }
+            const std::set<int> want(f.answers[k - 1].begin(), f.answers[k - 1].end());
+            EXPECT_EQ(leads, want) << "event " << f.event << " stage " << f.stage << " answer " << k;
+        }
+}
 
 }  // namespace
 }  // namespace qv::test
