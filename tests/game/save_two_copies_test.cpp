@@ -1,0 +1,194 @@
+// Two copies of the game on one game folder (a player who starts it twice):
+// while one saves over and over, the other loads or saves too. Every save
+// that says it saved leaves the whole set, no load reads a mix of two
+// saves, and the slot ends up holding the last game saved.
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <new>
+
+#include "game/save_files.h"
+#include "game/save_game.h"
+#include "game/save_slot.h"
+#include "game/slot_lock.h"
+#include "tests/game/game_dir.h"
+#include "tests/game/play.h"
+#include "tests/harness/harness.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Rounds = 300;
+
+// Each save is told apart by a number written both in the first file and
+// in the last one: a load that sees two different numbers read a mix. The
+// two copies' numbers have as many digits, so that all their saves have
+// files of one size.
+constexpr int FirstMarks = 100000, SecondMarks = 200000;
+
+constexpr int LastPlanet = 250;
+void MarkGame(GameState& gs, int mark) {
+    gs.Cash = mark;
+    gs.PlanStation(LastPlanet) = mark;
+}
+bool MarksAgree(GameState& gs) { return gs.Cash.value_or(-1) == gs.PlanStation(LastPlanet).value_or(-2); }
+
+// How many of the sixteen files the slot holds whole (of the size a save
+// of this game writes them).
+int WholeFilesInSlot(const fs::path& slot, GameState& saved) {
+    const auto bytes = SlotBytes(saved);
+    int whole = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        struct stat st{};
+        const fs::path file = slot / SaveFiles()[i].name;
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == off_t(bytes[i].size())) ++whole;
+    }
+    return whole;
+}
+
+// What one copy did, counted in memory both copies see.
+struct CopyTally {
+    std::atomic<int> saves, failedSaves, brokenSaves;  // broken: said saved, left fewer than sixteen files
+    std::atomic<int> loads, failedLoads, mixedLoads;
+    std::atomic<int> waits;   // times the copy found the slot busy and waited
+    std::atomic<int> lastMark;
+};
+struct Tallies {
+    CopyTally first, second;
+    std::atomic<bool> done;
+};
+
+enum class Other { Loads, Saves };
+
+struct Mode {
+    const char* what;
+    Other other;
+};
+
+constexpr Mode Modes[] = {
+    {"one copy saves, the other loads", Other::Loads},
+    {"both copies save", Other::Saves},
+};
+
+class TwoCopies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NewGameInFlight(h);
+        void* shared = ::mmap(nullptr, sizeof(Tallies), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(shared, MAP_FAILED);
+        tallies = new (shared) Tallies{};
+    }
+    void TearDown() override {
+        if (tallies) ::munmap(tallies, sizeof(Tallies));
+    }
+
+    void SaveRound(CopyTally& t, int mark) {
+        MarkGame(h.gs(), mark);
+        if (!SaveGame(h.game)) {
+            ++t.failedSaves;
+            return;
+        }
+        ++t.saves;
+        t.lastMark = mark;
+        if (WholeFilesInSlot(dir.save(), h.gs()) != 16) ++t.brokenSaves;
+    }
+
+    void LoadRound(CopyTally& t) {
+        if (!LoadGame(h.game)) {
+            ++t.failedLoads;
+            return;
+        }
+        ++t.loads;
+        if (!MarksAgree(h.gs())) ++t.mixedLoads;
+    }
+
+    // The second copy: a fork of this one, on the same folder, busy until
+    // the first is done (and at least as long as the first's rounds when it
+    // saves too, so that both end with a save).
+    pid_t StartSecondCopy(Other other) {
+        const pid_t child = ::fork();
+        if (child != 0) return child;
+        CopyTally& t = tallies->second;
+        for (int round = 1; other == Other::Saves ? round <= Rounds : !tallies->done; ++round) {
+            if (other == Other::Loads) {
+                LoadRound(t);
+            } else {
+                SaveRound(t, SecondMarks + round);
+            }
+        }
+        t.waits = SlotWaitsSoFar();
+        ::_exit(0);
+    }
+
+    // Figures of the run, for the record of what two copies do.
+    static void Report(const char* what, const CopyTally& t) {
+        std::printf("[ figures  ] %s: saves %d, failed saves %d, saves left short %d, loads %d, failed loads %d, "
+                    "mixed loads %d, waits %d\n",
+                    what, t.saves.load(), t.failedSaves.load(), t.brokenSaves.load(), t.loads.load(),
+                    t.failedLoads.load(), t.mixedLoads.load(), t.waits.load());
+    }
+
+    TempGameDir dir{"twocopies", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()};
+    Harness h{dir.str()};
+    Tallies* tallies = nullptr;
+};
+
+TEST_F(TwoCopies, NeitherSpoilsTheOthersSaveNorLoad) {
+    for (const Mode& m : Modes) {
+        SCOPED_TRACE(m.what);
+        fs::remove_all(dir.save());
+        tallies->~Tallies();
+        new (tallies) Tallies{};
+        MarkGame(h.gs(), FirstMarks);
+        ASSERT_TRUE(SaveGame(h.game));
+        const int waitsBefore = SlotWaitsSoFar();
+
+        const pid_t second = StartSecondCopy(m.other);
+        ASSERT_GT(second, 0);
+        CopyTally& first = tallies->first;
+        for (int round = 1; round <= Rounds; ++round) SaveRound(first, FirstMarks + round);
+        first.waits = SlotWaitsSoFar() - waitsBefore;
+        tallies->done = true;
+        int status = 0;
+        ASSERT_EQ(::waitpid(second, &status, 0), second);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const CopyTally& other = tallies->second;
+        std::printf("[ figures  ] %s (%d rounds)\n", m.what, Rounds);
+        Report("first copy", first);
+        Report("second copy", other);
+
+        EXPECT_EQ(first.saves, Rounds);
+        EXPECT_EQ(first.brokenSaves + other.brokenSaves, 0);
+        EXPECT_EQ(other.failedSaves + other.failedLoads + other.mixedLoads, 0);
+        if (m.other == Other::Loads) {
+            EXPECT_GT(other.loads, 0);
+        } else {
+            EXPECT_EQ(other.saves, Rounds);
+        }
+
+        // The slot holds the game saved last, whole, and nothing beside it.
+        h.gs().Cash = 0;
+        EXPECT_TRUE(LoadGame(h.game));
+        EXPECT_TRUE(MarksAgree(h.gs()));
+        const int mark = int(h.gs().Cash.value_or(0));
+        if (m.other == Other::Loads) {
+            EXPECT_EQ(mark, first.lastMark);
+        } else {
+            EXPECT_TRUE(mark == first.lastMark || mark == other.lastMark) << mark;
+        }
+        EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
+        EXPECT_FALSE(fs::exists(OldSetFolder(dir.save())));
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
