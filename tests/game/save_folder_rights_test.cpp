@@ -20,6 +20,7 @@
 
 #include "game/save_game.h"
 #include "game/save_slot.h"
+#include "game/slot_lock.h"
 #include "tests/game/game_dir.h"
 #include "tests/game/play.h"
 #include "tests/harness/harness.h"
@@ -75,6 +76,7 @@ protected:
     void TearDown() override {
         // Whoever runs the tests can clear the folder away again.
         std::error_code ec;
+        ::chmod(dir.str().c_str(), 0755);
         for (auto it = fs::recursive_directory_iterator(dir.str(), ec); !ec && it != fs::recursive_directory_iterator();
              it.increment(ec))
             if (it->is_directory() && !it->is_symlink()) ::chmod(it->path().c_str(), 0755);
@@ -83,17 +85,43 @@ protected:
     // Saves the running game as the player would, in a copy of the test
     // (so that rights dropped stay dropped there).
     Said SaveAsPlayer() {
+        return AsPlayer([this] {
+            const bool saved = SaveGame(h.game);
+            return Says(saved, saved ? "GAME POSITION SAVED!" : "GAME POSITION NOT SAVED!");
+        });
+    }
+
+    // Loads the saved game as the player would; says whether it is `game`.
+    Said LoadAsPlayer(const std::vector<std::string>& game) {
+        return AsPlayer([&] {
+            const bool loaded = LoadGame(h.game) && SlotBytes(h.gs()) == game;
+            return Says(loaded, loaded ? "POSITION LOADED!" : "POSITION NOT LOADED!");
+        });
+    }
+
+    Said Says(bool done, const char* message) {
+        return h.gs().ConsoleLine(2) != message ? Said::Wrong : done ? Said::Saved : Said::NotSaved;
+    }
+
+    template <class Act>
+    Said AsPlayer(Act act) {
         const pid_t child = ::fork();
         if (child == 0) {
             if (AsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(PlayerId) != 0 || ::setuid(PlayerId) != 0))
                 ::_exit(int(Said::Wrong));
-            const bool saved = SaveGame(h.game);
-            const char* says = saved ? "GAME POSITION SAVED!" : "GAME POSITION NOT SAVED!";
-            ::_exit(int(h.gs().ConsoleLine(2) != says ? Said::Wrong : saved ? Said::Saved : Said::NotSaved));
+            ::_exit(int(act()));
         }
         int status = 0;
         if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return Said::Wrong;
         return Said(WEXITSTATUS(status));
+    }
+
+    // Leftovers moved out of the slot's way, kept for the player.
+    int LeftoversAside() const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(dir.str()))
+            if (e.path().filename().string().rfind("save.leftover", 0) == 0) ++n;
+        return n;
     }
 
     // The slot holds `game` and nothing of a save lies beside it.
@@ -176,14 +204,34 @@ TEST_F(FolderRights, ALeftoverThatCannotBeRemovedNeverBlocksASave) {
         if (AsRoot()) OwnAll(left, l.anotherUsers ? RootId : PlayerId);
         ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
 
-        // The save goes in, and so does the next one.
+        // The save goes in, and so does the next one; what could not be
+        // removed is kept aside.
+        const int aside = LeftoversAside();
         EXPECT_EQ(SaveAsPlayer(), Said::Saved);
         ExpectSlotHolds(newGame);
+        EXPECT_EQ(LeftoversAside(), aside + 1);
         h.gs().Cash = 3333;
         EXPECT_EQ(SaveAsPlayer(), Said::Saved);
         ExpectSlotHolds(SlotBytes(h.gs()));
         h.gs().Cash = 2222;
     }
+}
+
+// A game folder the player may not write into (a game installed for all
+// users): there is no lock file to be had, yet the saved game there loads,
+// and a save says it was not saved and changes nothing.
+TEST_F(FolderRights, AGameFolderThePlayerCannotWriteIntoStillLoads) {
+    fs::remove(SlotLockFile(dir.save()));
+    if (AsRoot()) {
+        Own(dir.str(), RootId);
+    } else {
+        ASSERT_EQ(::chmod(dir.str().c_str(), 0555), 0);
+    }
+    EXPECT_EQ(LoadAsPlayer(oldGame), Said::Saved);
+    EXPECT_EQ(SaveAsPlayer(), Said::NotSaved);
+    EXPECT_EQ(LoadAsPlayer(oldGame), Said::Saved);
+    EXPECT_FALSE(fs::exists(SlotLockFile(dir.save())));
+    EXPECT_TRUE(SlotOnDisk(dir.save()) == oldGame);
 }
 
 }  // namespace

@@ -190,5 +190,55 @@ TEST_F(TwoCopies, NeitherSpoilsTheOthersSaveNorLoad) {
     }
 }
 
+// A copy that knows no turns (an older build of the game) can still reach
+// into the set a save is writing. Whatever it did, the save checks the set
+// right before the swap and puts nothing but the whole set it wrote in
+// place of the old one.
+struct Meddling {
+    const char* what;
+    void (*meddle)(const fs::path& newSet);
+};
+
+constexpr Meddling Meddlings[] = {
+    {"a file taken away", [](const fs::path& set) { fs::remove(set / "crew.sav"); }},
+    {"a file cut short", [](const fs::path& set) { fs::resize_file(set / "planets.sav", 10); }},
+    {"a file added", [](const fs::path& set) { WriteBytes(set / "notes.txt", "x"); }},
+    {"a file become a folder",
+     [](const fs::path& set) {
+         fs::remove(set / "se.sav");
+         fs::create_directory(set / "se.sav");
+     }},
+    {"the folder replaced by a copy of it",
+     [](const fs::path& set) {
+         const fs::path copy = set.string() + ".copy";
+         fs::copy(set, copy);
+         fs::remove_all(set);
+         fs::rename(copy, set);
+     }},
+};
+
+TEST(SaveCheck, ASetMeddledWithBeforeTheSwapIsNotPutInPlace) {
+    TempGameDir dir("meddled");
+    Harness h(dir.str());
+    NewGameInFlight(h);
+    h.gs().Cash = 1111;
+    ASSERT_TRUE(SaveGame(h.game));
+    const auto oldGame = SlotOnDisk(dir.save());
+    h.gs().Cash = 2222;
+    for (const Meddling& m : Meddlings) {
+        SCOPED_TRACE(m.what);
+        const SlotFaultHook meddleBeforeTheCheck = [&](SlotStep step, int) {
+            if (step == SlotStep::CheckNewSet) m.meddle(NewSetFolder(dir.save()));
+            return true;
+        };
+        EXPECT_FALSE(SaveGame(h.game, meddleBeforeTheCheck));
+        EXPECT_EQ(h.gs().ConsoleLine(2), "GAME POSITION NOT SAVED!");
+        EXPECT_TRUE(SlotOnDisk(dir.save()) == oldGame);
+        EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
+    }
+    EXPECT_TRUE(SaveGame(h.game));
+    EXPECT_TRUE(SlotOnDisk(dir.save()) == SlotBytes(h.gs()));
+}
+
 }  // namespace
 }  // namespace qv::test
