@@ -95,7 +95,7 @@ constexpr int MaxLeftovers = 1000;
 // Clears away what an unfinished save left beside the slot. What cannot be
 // removed (another user's files in it, a folder inside it made read-only)
 // is moved out of the way instead, to "save.leftover1" and on, so that it
-// never blocks a later save; the game never removes what lies there.
+// never blocks a later save; those the game leaves to the player.
 void ClearAway(const fs::path& slot, const fs::path& leftover) {
     if (!Exists(leftover) || RemoveAll(leftover)) return;
     for (int n = 1; n <= MaxLeftovers; ++n) {
@@ -214,7 +214,7 @@ private:
 
     // A failed save leaves the slot as it was and nothing beside it.
     bool Abandon() {
-        RemoveAll(newSet_);
+        ClearAway(slot_, newSet_);
         return false;
     }
 
