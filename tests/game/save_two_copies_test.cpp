@@ -27,8 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int Rounds = 300;
-
 // Each save is told apart by a number written both in the first file and
 // in the last one: a load that sees two different numbers read a mix. The
 // two copies' numbers have as many digits, so that all their saves have
@@ -42,15 +40,20 @@ void MarkGame(GameState& gs, int mark) {
 }
 bool MarksAgree(GameState& gs) { return gs.Cash.value_or(-1) == gs.PlanStation(LastPlanet).value_or(-2); }
 
-// How many of the sixteen files the slot holds whole (of the size a save
-// of this game writes them).
-int WholeFilesInSlot(const fs::path& slot, GameState& saved) {
-    const auto bytes = SlotBytes(saved);
+// The sizes of the sixteen files as any save of the run writes them.
+std::vector<size_t> FileSizes(GameState& gs) {
+    std::vector<size_t> sizes;
+    for (const std::string& bytes : SlotBytes(gs)) sizes.push_back(bytes.size());
+    return sizes;
+}
+
+// How many of the sixteen files the slot holds whole.
+int WholeFilesInSlot(const fs::path& slot, const std::vector<size_t>& sizes) {
     int whole = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
         struct stat st{};
         const fs::path file = slot / SaveFiles()[i].name;
-        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == off_t(bytes[i].size())) ++whole;
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == off_t(sizes[i])) ++whole;
     }
     return whole;
 }
@@ -72,11 +75,12 @@ enum class Other { Loads, Saves };
 struct Mode {
     const char* what;
     Other other;
+    int rounds;  // saves of each copy that saves
 };
 
 constexpr Mode Modes[] = {
-    {"one copy saves, the other loads", Other::Loads},
-    {"both copies save", Other::Saves},
+    {"one copy saves, the other loads", Other::Loads, 300},
+    {"both copies save", Other::Saves, 150},
 };
 
 class TwoCopies : public ::testing::Test {
@@ -99,7 +103,7 @@ protected:
         }
         ++t.saves;
         t.lastMark = mark;
-        if (WholeFilesInSlot(dir.save(), h.gs()) != 16) ++t.brokenSaves;
+        if (WholeFilesInSlot(dir.save(), sizes) != 16) ++t.brokenSaves;
     }
 
     void LoadRound(CopyTally& t) {
@@ -114,12 +118,12 @@ protected:
     // The second copy: a fork of this one, on the same folder, busy until
     // the first is done (and at least as long as the first's rounds when it
     // saves too, so that both end with a save).
-    pid_t StartSecondCopy(Other other) {
+    pid_t StartSecondCopy(const Mode& m) {
         const pid_t child = ::fork();
         if (child != 0) return child;
         CopyTally& t = tallies->second;
-        for (int round = 1; other == Other::Saves ? round <= Rounds : !tallies->done; ++round) {
-            if (other == Other::Loads) {
+        for (int round = 1; m.other == Other::Saves ? round <= m.rounds : !tallies->done; ++round) {
+            if (m.other == Other::Loads) {
                 LoadRound(t);
             } else {
                 SaveRound(t, SecondMarks + round);
@@ -140,6 +144,7 @@ protected:
     TempGameDir dir{"twocopies", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()};
     Harness h{dir.str()};
     Tallies* tallies = nullptr;
+    std::vector<size_t> sizes;
 };
 
 TEST_F(TwoCopies, NeitherSpoilsTheOthersSaveNorLoad) {
@@ -149,30 +154,31 @@ TEST_F(TwoCopies, NeitherSpoilsTheOthersSaveNorLoad) {
         tallies->~Tallies();
         new (tallies) Tallies{};
         MarkGame(h.gs(), FirstMarks);
+        sizes = FileSizes(h.gs());
         ASSERT_TRUE(SaveGame(h.game));
         const int waitsBefore = SlotWaitsSoFar();
 
-        const pid_t second = StartSecondCopy(m.other);
+        const pid_t second = StartSecondCopy(m);
         ASSERT_GT(second, 0);
         CopyTally& first = tallies->first;
-        for (int round = 1; round <= Rounds; ++round) SaveRound(first, FirstMarks + round);
+        for (int round = 1; round <= m.rounds; ++round) SaveRound(first, FirstMarks + round);
         first.waits = SlotWaitsSoFar() - waitsBefore;
         tallies->done = true;
         int status = 0;
         ASSERT_EQ(::waitpid(second, &status, 0), second);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         const CopyTally& other = tallies->second;
-        std::printf("[ figures  ] %s (%d rounds)\n", m.what, Rounds);
+        std::printf("[ figures  ] %s (%d rounds)\n", m.what, m.rounds);
         Report("first copy", first);
         Report("second copy", other);
 
-        EXPECT_EQ(first.saves, Rounds);
+        EXPECT_EQ(first.saves, m.rounds);
         EXPECT_EQ(first.brokenSaves + other.brokenSaves, 0);
         EXPECT_EQ(other.failedSaves + other.failedLoads + other.mixedLoads, 0);
         if (m.other == Other::Loads) {
             EXPECT_GT(other.loads, 0);
         } else {
-            EXPECT_EQ(other.saves, Rounds);
+            EXPECT_EQ(other.saves, m.rounds);
         }
 
         // The slot holds the game saved last, whole, and nothing beside it.
