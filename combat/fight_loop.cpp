@@ -1,7 +1,7 @@
 #include "combat/fight_loop.h"
 
 #include "shell/bridge_pictures.h"
-#include "shell/main_loop.h"
+#include "shell/do_events.h"
 #include "shell/music.h"
 #include "shell/picture_release.h"
 

@@ -12,6 +12,9 @@ namespace qv {
 struct CombatFields {
     bool FightLoopOn = false;
     int16_t OppShip = 0;  // the other-ship slot of the next fight's opponent
+    // A bridge order or a ship opening fire asks for a fight against OppShip;
+    // the bridge screen starts it in the same click or pass.
+    bool FightRequested = false;
 
     // Pictures of the fight screen.
     PicturePtr FightBackPic, OppShipPic, FightExploPic, ImpactPic, OppShieldPic, ShipShieldPic;
