@@ -1,13 +1,16 @@
 #include "game/save_slot.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #include "game/save_files.h"
+#include "game/slot_lock.h"
 #include "platform/content_file.h"
 
 namespace qv {
@@ -86,24 +89,52 @@ bool Exchange(const fs::path& a, const fs::path& b) {
 
 bool Rename(const fs::path& from, const fs::path& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
+// The most leftovers moved aside that are looked past for a free name.
+constexpr int MaxLeftovers = 1000;
+
+// Clears away what an unfinished save left beside the slot. What cannot be
+// removed (another user's files in it, a folder inside it made read-only)
+// is moved out of the way instead, to "save.leftover1" and on, so that it
+// never blocks a later save; those the game leaves to the player.
+void ClearAway(const fs::path& slot, const fs::path& leftover) {
+    if (!Exists(leftover) || RemoveAll(leftover)) return;
+    for (int n = 1; n <= MaxLeftovers; ++n) {
+        const fs::path aside = Sibling(slot, (".leftover" + std::to_string(n)).c_str());
+        if (!Exists(aside)) {
+            Rename(leftover, aside);
+            return;
+        }
+    }
+}
+
 // Puts the slot back in order after an interrupted save: a slot that is
 // missing while the old set lies aside gets that set back; whatever else an
 // unfinished save left beside the slot goes. Returns the folder that holds
 // the whole set now (the slot, or the set aside when it could not be put
-// back), empty when there is none.
-fs::path Recover(const fs::path& slot) {
+// back), empty when there is none. Without the slot's lock nothing is
+// changed, since another copy may be saving: the set is only looked for.
+fs::path Recover(const fs::path& slot, bool locked) {
     const fs::path newSet = NewSetFolder(slot), oldSet = OldSetFolder(slot);
+    if (!locked) return Exists(slot) ? slot : IsFolder(oldSet) ? oldSet : fs::path();
     if (!Exists(slot) && IsFolder(oldSet) && !Rename(oldSet, slot)) return oldSet;
     if (!Exists(slot)) {
-        RemoveAll(newSet);  // a first save that never got in: there is no old set
+        ClearAway(slot, newSet);  // a first save that never got in: there is no old set
         return {};
     }
     // With the slot in place, what lies beside it is either a new set that
     // was never moved in or an old set that was swapped out.
-    RemoveAll(newSet);
-    RemoveAll(oldSet);
+    ClearAway(slot, newSet);
+    ClearAway(slot, oldSet);
     return slot;
 }
+
+// Whether this copy may empty the slot's folder, as replacing the set
+// means. A folder the player made read-only to keep a game, or another
+// user's, is left as it is: swapping it away would lift the protection
+// and leave an old set that cannot be removed.
+bool MayEmpty(const fs::path& dir) { return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0; }
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 class SlotWriter {
 public:
@@ -117,11 +148,13 @@ public:
         // An interrupted save is finished first: its old set back in the
         // slot when it lay aside, nothing else of it left.
         if (!Step(SlotStep::ClearLeftovers)) return false;
-        const fs::path whole = Recover(slot_);
+        const fs::path whole = Recover(slot_, true);
         if ((!whole.empty() && whole != slot_) || Exists(newSet_) || Exists(oldSet_)) return false;
         const bool hadSet = Exists(slot_);
+        if (hadSet && !MayEmpty(slot_)) return false;
 
         if (!Step(SlotStep::MakeFolder) || !fs::create_directory(newSet_, ec) || ec) return Abandon();
+        if (::lstat(newSet_.c_str(), &made_) != 0) return Abandon();
         for (size_t i = 0; i < files_.size(); ++i) {
             const fs::path file = newSet_ / SaveFiles()[i].name;
             if (!Step(SlotStep::WriteFile, static_cast<int>(i))) {
@@ -131,14 +164,15 @@ public:
             if (!WriteNewFile(file, files_[i])) return Abandon();
         }
         if (!Step(SlotStep::SyncFolder) || !SyncFolder(newSet_)) return Abandon();
+        if (!Step(SlotStep::CheckNewSet) || !NewSetWhole()) return Abandon();
 
         if (hadSet ? !SwapIn() : !(Step(SlotStep::MoveIn) && Rename(newSet_, slot_))) return Abandon();
 
         // The slot holds the new set from here on: what follows only tidies.
         if (Step(SlotStep::SyncParent)) SyncFolder(slot_.parent_path());
         if (Step(SlotStep::RemoveOld)) {
-            RemoveAll(newSet_);  // the old set, when it was exchanged
-            RemoveAll(oldSet_);  // the old set, when it was set aside
+            ClearAway(slot_, newSet_);  // the old set, when it was exchanged
+            ClearAway(slot_, oldSet_);  // the old set, when it was set aside
         }
         return true;
     }
@@ -159,13 +193,33 @@ private:
         return false;
     }
 
+    // The folder about to become the slot is the one this save made, and
+    // holds the sixteen files at the sizes written: nothing missing, cut
+    // short or added since, whoever else reached into it.
+    bool NewSetWhole() const {
+        struct stat st{};
+        if (::lstat(newSet_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !SameFile(st, made_)) return false;
+        std::error_code ec;
+        size_t entries = 0;
+        for (auto it = fs::directory_iterator(newSet_, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+            ++entries;
+        if (ec || entries != files_.size()) return false;
+        for (size_t i = 0; i < files_.size(); ++i) {
+            const fs::path file = newSet_ / SaveFiles()[i].name;
+            if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != off_t(files_[i].size()))
+                return false;
+        }
+        return true;
+    }
+
     // A failed save leaves the slot as it was and nothing beside it.
     bool Abandon() {
-        RemoveAll(newSet_);
+        ClearAway(slot_, newSet_);
         return false;
     }
 
     fs::path slot_, newSet_, oldSet_;
+    struct stat made_{};  // the new set's folder, as this save made it
     std::span<const std::string> files_;
     const SlotFaultHook& faults_;
 };
@@ -175,13 +229,23 @@ private:
 fs::path NewSetFolder(const fs::path& slot) { return Sibling(slot, ".saving"); }
 fs::path OldSetFolder(const fs::path& slot) { return Sibling(slot, ".replaced"); }
 
+// A save or a load waits its turn while another copy of the game works on
+// the slot, and gives up when that copy keeps it past the wait. Where no
+// lock can be had at all, a save goes ahead as it always could (it fails by
+// itself in a folder it cannot write), and a load reads without tidying.
 bool WriteSlot(const fs::path& slot, std::span<const std::string> files, const SlotFaultHook& faults) {
-    return SlotWriter(RealSlot(slot), files, faults).Write();
+    const fs::path real = RealSlot(slot);
+    const SlotLock lock(real);
+    if (lock.state() == SlotLock::State::Busy) return false;
+    return SlotWriter(real, files, faults).Write();
 }
 
 bool ReadSlot(const fs::path& slot, std::vector<std::string>& files) {
     files.clear();
-    const fs::path from = Recover(RealSlot(slot));
+    const fs::path real = RealSlot(slot);
+    const SlotLock lock(real);
+    if (lock.state() == SlotLock::State::Busy) return false;
+    const fs::path from = Recover(real, lock.Held());
     if (from.empty()) return false;
     for (const SaveFileDef& file : SaveFiles()) {
         files.emplace_back();

@@ -3,7 +3,8 @@
 // new set into a folder beside the slot, flushes it, and makes it the slot
 // in one step the file system does atomically, so that at every moment the
 // slot holds the whole old set or the whole new one. A load reads one whole
-// set, never a mix.
+// set, never a mix. One copy of the game at a time works on the slot (see
+// slot_lock.h); a slot folder the game may not empty is never replaced.
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -18,6 +19,7 @@ enum class SlotStep {
     MakeFolder,      // the folder of the new set, beside the slot
     WriteFile,       // one of the sixteen files, written and flushed (n: its place)
     SyncFolder,      // the new folder's entries flushed
+    CheckNewSet,     // the new folder still the one made, with the whole set as written
     Exchange,        // the new folder and the slot swap places in one step
     SetAside,        // where no exchange is offered: the old set renamed aside...
     MoveIn,          // ...and the new folder renamed to the slot
@@ -30,13 +32,16 @@ enum class SlotStep {
 using SlotFaultHook = std::function<bool(SlotStep step, int n)>;
 
 // Replaces the slot's set with `files` (named after SaveFiles(), in its
-// order). False when the slot still holds the old set.
+// order). False when the slot still holds the old set: a step failed, the
+// slot's folder may not be emptied, or another copy of the game kept the
+// slot busy past the wait.
 bool WriteSlot(const std::filesystem::path& slot, std::span<const std::string> files,
                const SlotFaultHook& faults = {});
 
 // Reads the sixteen files of the slot's set, in slot order, first putting
 // back the previous set when an interrupted save left the slot missing.
-// False when there is no whole set to read.
+// False when there is no whole set to read, or another copy of the game
+// kept the slot busy past the wait.
 bool ReadSlot(const std::filesystem::path& slot, std::vector<std::string>& files);
 
 // The names an unfinished save uses beside the slot: the new set while it is

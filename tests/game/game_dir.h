@@ -1,6 +1,8 @@
 #pragma once
 // A game folder of its own for a test that saves: the generated content is
-// linked in, and the save slot is the test's alone.
+// linked in, and the save slot (and all that lies beside it) is the test's
+// alone. A test that saves hundreds of times can put it on a memory-backed
+// folder, where flushing costs nothing.
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -11,16 +13,17 @@ namespace qv::test {
 
 class TempGameDir {
 public:
-    explicit TempGameDir(const std::string& tag) {
+    explicit TempGameDir(const std::string& tag,
+                         const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         namespace fs = std::filesystem;
         static int serial = 0;
-        path_ = fs::temp_directory_path() /
+        path_ = base /
                 ("qv_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         fs::remove_all(path_);
         fs::create_directories(path_);
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(QV_GAME_DIR, ec))
-            if (entry.path().filename() != "save")
+            if (entry.path().filename().string().rfind("save", 0) != 0)
                 fs::create_symlink(entry.path(), path_ / entry.path().filename(), ec);
     }
     ~TempGameDir() {

@@ -1,0 +1,238 @@
+// What the player's rights over the save folder mean to a save: a save
+// folder the game cannot write into (made read-only to protect a game, or
+// another user's) keeps its game, its mode and its files, and every save
+// says it was not saved; what an earlier save left beside the slot and
+// cannot remove never keeps a later save from going in.
+//
+// The saves run in a copy of the test that has an ordinary player's rights:
+// when the tests run as root, to whom no folder is read-only, that copy first
+// becomes the unprivileged user, to whom the game folder is handed.
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "game/save_game.h"
+#include "game/save_slot.h"
+#include "game/slot_lock.h"
+#include "tests/game/game_dir.h"
+#include "tests/game/play.h"
+#include "tests/harness/harness.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t PlayerId = 65534;  // the unprivileged user of the system
+constexpr uid_t RootId = 0;
+
+bool AsRoot() { return ::geteuid() == RootId; }
+
+struct stat StatOf(const fs::path& p) {
+    struct stat st{};
+    ::lstat(p.c_str(), &st);
+    return st;
+}
+
+void Own(const fs::path& p, uid_t user) { ASSERT_EQ(::lchown(p.c_str(), user, user), 0) << p; }
+
+// A folder and everything in it to `user` (links as links).
+void OwnAll(const fs::path& dir, uid_t user) {
+    Own(dir, user);
+    for (const auto& e : fs::recursive_directory_iterator(dir)) Own(e.path(), user);
+}
+
+// A folder of a save's files, as a save of `game` would write them.
+void WriteSet(const fs::path& dir, const std::vector<std::string>& game) {
+    fs::create_directories(dir);
+    for (size_t i = 0; i < game.size(); ++i) WriteBytes(dir / SaveFiles()[i].name, game[i]);
+}
+
+enum class Said { NotSaved, Saved, Wrong };
+std::ostream& operator<<(std::ostream& out, Said s) {
+    constexpr const char* Names[] = {"not saved", "saved", "a wrong message or a failed copy"};
+    return out << Names[int(s)];
+}
+
+class FolderRights : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NewGameInFlight(h);
+        h.gs().Cash = 1111;
+        ASSERT_TRUE(SaveGame(h.game));  // by whoever runs the tests
+        oldGame = SlotBytes(h.gs());
+        h.gs().Cash = 2222;
+        newGame = SlotBytes(h.gs());
+        if (AsRoot()) OwnAll(dir.save(), PlayerId), Own(dir.str(), PlayerId);
+    }
+
+    void TearDown() override {
+        // Whoever runs the tests can clear the folder away again.
+        std::error_code ec;
+        ::chmod(dir.str().c_str(), 0755);
+        for (auto it = fs::recursive_directory_iterator(dir.str(), ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (it->is_directory() && !it->is_symlink()) ::chmod(it->path().c_str(), 0755);
+    }
+
+    // Saves the running game as the player would, in a copy of the test
+    // (so that rights dropped stay dropped there).
+    Said SaveAsPlayer() {
+        return AsPlayer([this] {
+            const bool saved = SaveGame(h.game);
+            return Says(saved, saved ? "GAME POSITION SAVED!" : "GAME POSITION NOT SAVED!");
+        });
+    }
+
+    // Loads the saved game as the player would; says whether it is `game`.
+    Said LoadAsPlayer(const std::vector<std::string>& game) {
+        return AsPlayer([&] {
+            const bool loaded = LoadGame(h.game) && SlotBytes(h.gs()) == game;
+            return Says(loaded, loaded ? "POSITION LOADED!" : "POSITION NOT LOADED!");
+        });
+    }
+
+    Said Says(bool done, const char* message) {
+        return h.gs().ConsoleLine(2) != message ? Said::Wrong : done ? Said::Saved : Said::NotSaved;
+    }
+
+    template <class Act>
+    Said AsPlayer(Act act) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (AsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(PlayerId) != 0 || ::setuid(PlayerId) != 0))
+                ::_exit(int(Said::Wrong));
+            ::_exit(int(act()));
+        }
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return Said::Wrong;
+        return Said(WEXITSTATUS(status));
+    }
+
+    // Leftovers moved out of the slot's way, kept for the player.
+    int LeftoversAside() const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(dir.str()))
+            if (e.path().filename().string().rfind("save.leftover", 0) == 0) ++n;
+        return n;
+    }
+
+    // The slot holds `game` and nothing of a save lies beside it.
+    void ExpectSlotHolds(const std::vector<std::string>& game) {
+        EXPECT_TRUE(SlotOnDisk(dir.save()) == game);
+        EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
+        EXPECT_FALSE(fs::exists(OldSetFolder(dir.save())));
+        h.gs().Cash = 0;
+        EXPECT_TRUE(LoadGame(h.game));
+        EXPECT_TRUE(SlotBytes(h.gs()) == game);
+        h.gs().Cash = 2222;
+    }
+
+    TempGameDir dir{"rights"};
+    Harness h{dir.str()};
+    std::vector<std::string> oldGame, newGame;
+};
+
+struct Protection {
+    const char* what;
+    bool anotherUsers;  // the folder belongs to someone else (needs root to set up)
+    mode_t mode;
+};
+
+constexpr Protection Protections[] = {
+    {"a save folder made read-only", false, 0555},
+    {"a save folder made read-only and private", false, 0500},
+    {"another user's save folder", true, 0755},
+};
+
+TEST_F(FolderRights, AFolderTheGameCannotWriteIntoKeepsItsGame) {
+    for (const Protection& p : Protections) {
+        SCOPED_TRACE(p.what);
+        if (p.anotherUsers && !AsRoot()) continue;
+        fs::remove_all(dir.save());
+        WriteSet(dir.save(), oldGame);
+        if (AsRoot()) OwnAll(dir.save(), p.anotherUsers ? RootId : PlayerId);
+        ASSERT_EQ(::chmod(dir.save().c_str(), p.mode), 0);
+        const struct stat before = StatOf(dir.save());
+
+        // Neither the first save nor any later one goes in.
+        EXPECT_EQ(SaveAsPlayer(), Said::NotSaved);
+        EXPECT_EQ(SaveAsPlayer(), Said::NotSaved);
+        const struct stat after = StatOf(dir.save());
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the folder is the player's own, not a new one";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        ExpectSlotHolds(oldGame);
+
+        // With the protection lifted, the next save goes in.
+        if (AsRoot()) Own(dir.save(), PlayerId);
+        ASSERT_EQ(::chmod(dir.save().c_str(), 0755), 0);
+        EXPECT_EQ(SaveAsPlayer(), Said::Saved);
+        ExpectSlotHolds(newGame);
+    }
+}
+
+struct Leftover {
+    const char* what;
+    bool anotherUsers;  // left by someone else (needs root to set up)
+    bool setAside;      // where a save sets the old set aside, else where it writes the new one
+    bool deeper;        // what cannot be removed is a folder inside the leftover
+};
+
+constexpr Leftover Leftovers[] = {
+    {"a read-only old set that an earlier save swapped out", false, false, false},
+    {"a read-only folder inside a set left aside", false, true, true},
+    {"another user's set where a save writes", true, false, false},
+    {"another user's folder inside a set left aside", true, true, true},
+};
+
+TEST_F(FolderRights, ALeftoverThatCannotBeRemovedNeverBlocksASave) {
+    for (const Leftover& l : Leftovers) {
+        SCOPED_TRACE(l.what);
+        if (l.anotherUsers && !AsRoot()) continue;
+        const fs::path left = l.setAside ? OldSetFolder(dir.save()) : NewSetFolder(dir.save());
+        const fs::path locked = l.deeper ? left / "kept" : left;
+        WriteSet(left, oldGame);
+        WriteSet(locked, oldGame);
+        if (AsRoot()) OwnAll(left, l.anotherUsers ? RootId : PlayerId);
+        ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+
+        // The save goes in, and so does the next one; what could not be
+        // removed is kept aside.
+        const int aside = LeftoversAside();
+        EXPECT_EQ(SaveAsPlayer(), Said::Saved);
+        ExpectSlotHolds(newGame);
+        EXPECT_EQ(LeftoversAside(), aside + 1);
+        h.gs().Cash = 3333;
+        EXPECT_EQ(SaveAsPlayer(), Said::Saved);
+        ExpectSlotHolds(SlotBytes(h.gs()));
+        h.gs().Cash = 2222;
+    }
+}
+
+// A game folder the player may not write into (a game installed for all
+// users): there is no lock file to be had, yet the saved game there loads,
+// and a save says it was not saved and changes nothing.
+TEST_F(FolderRights, AGameFolderThePlayerCannotWriteIntoStillLoads) {
+    fs::remove(SlotLockFile(dir.save()));
+    if (AsRoot()) {
+        Own(dir.str(), RootId);
+    } else {
+        ASSERT_EQ(::chmod(dir.str().c_str(), 0555), 0);
+    }
+    EXPECT_EQ(LoadAsPlayer(oldGame), Said::Saved);
+    EXPECT_EQ(SaveAsPlayer(), Said::NotSaved);
+    EXPECT_EQ(LoadAsPlayer(oldGame), Said::Saved);
+    EXPECT_FALSE(fs::exists(SlotLockFile(dir.save())));
+    EXPECT_TRUE(SlotOnDisk(dir.save()) == oldGame);
+}
+
+}  // namespace
+}  // namespace qv::test
