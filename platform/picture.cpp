@@ -53,6 +53,12 @@ uint16_t FromBgr(const uint8_t* p) {
 
 // One row of each kind of pixel, decoded straight into 16 bits.
 void IndexedRow(const uint8_t* line, int bpp, int width, const uint16_t* palette, uint16_t* out) {
+    // A byte a pixel is the common case (the fight's large sheets): no bit
+    // arithmetic per pixel.
+    if (bpp == 8) {
+        for (int x = 0; x < width; ++x) out[x] = palette[line[x]];
+        return;
+    }
     const int perByte = 8 / bpp;
     const int levels = (1 << bpp) - 1;
     for (int x = 0; x < width; ++x) {

@@ -1,4 +1,5 @@
 #include "tests/bridge/bridge_fixture.h"
+#include "world/ship_specs.h"
 
 namespace qv::test {
 namespace {
@@ -22,7 +23,9 @@ TEST(CombatMode, SwitchesOnAndOffWithTheSmallDoors) {
 
 TEST(CombatMode, AttacksTheHailedShipAtOnce) {
     Bridge b;
+    DefineShipSpecs(b.g);
     b.gs.OShipCount = 400;
+    b.gs.OShipType(321) = 3;
     b.gs.HailShip = 321;
     b.gs.ScreenMode = 6;
     Butt_3_4(b.g);

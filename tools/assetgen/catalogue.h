@@ -32,6 +32,12 @@ enum class Look {
     LobbyMarker, ConfirmButton, TabHighlight, GuildEmblems, TermFont,
     // The ship dealer: its screen, and the turning strips of components and hulls.
     DealerScreen, ItemStrip, HullStrip,
+    // The fight screen: its background and controls (opaque background,
+    // keyed parts), the opponent's ship by approach, shots, flashes and the
+    // explosion.
+    FightBack, FightSurrender, FightWarnings, FightTargets, FightRangeMarker, FightEnergyBars, FightEnergyMarker,
+    FightGauge, FightSystemIcons, FightReadyLights, FightSpecials,
+    FightOppShip, FightImpact, FightExplosion, FightOppShield, FightShipShield, FightBeamShot, FightMissileShot,
 };
 
 // A bitmap font sheet: which glyph each cell holds and how it is coloured.
