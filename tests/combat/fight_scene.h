@@ -81,6 +81,11 @@ struct FightScene : Bridge {
     }
 
     void Click(Point at, int passes = 1) { h.Click(at.x, at.y, 1, passes); }
+    // A click handled on its own, outside a pass: nothing else of the frame runs.
+    void Press(Point at) {
+        h.platform.MoveMouse(at.x, at.y);
+        d_CheckMouseDown(g);
+    }
     void Seconds(double s) { h.Pass(static_cast<int>(s * 60)); }
 
     // Passes until `done` holds (true) or `limit` passes have run (false).

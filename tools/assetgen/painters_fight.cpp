@@ -191,7 +191,9 @@ void PaintFightEnergyBars(Canvas& canvas, const Paint&) {
     for (int bar = 0; bar < 3; ++bar) {
         const Rgb c = kBars[static_cast<size_t>(bar)];
         for (int y = 0; y < 100; ++y) {
-            if (y % 5 == 4) continue;  // the gaps between the segments show the trough
+            // Gaps between the segments show the trough; the lowest row, all
+            // an empty bar shows, is never one.
+            if (y % 5 == 2) continue;
             const Rgb row = Mix(Mix(c, kWhite, 0.35), Shade(c, 0.6), y / 99.0);
             v.FillRect(20 * bar + 2, y, 16, 1, row);
         }
