@@ -3,12 +3,12 @@
 // near, the ship armed and its weapons and shields powered, and opponents
 // placed where a test wants them. The screen points are where the fight
 // screen takes its clicks.
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "combat/combat.h"
 #include "combat/fight_loop.h"

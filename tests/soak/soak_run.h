@@ -53,6 +53,7 @@ enum class Start {
     NewGame,         // New game from the main menu, the story picture clicked away
     SavedInFlight,   // the menu's Load, with no game running, of a save made in flight
     StationSection,  // docked at the start station, in one section (StartParam) reached by its clicks
+    Fight,           // in flight with an armed ship, fighting a ship of the type StartParam
 };
 
 struct Figures {
@@ -70,7 +71,7 @@ struct Options {
     uint64_t seed = 1;
     long inputs = 1000;
     Start start = Start::NewGame;
-    int startParam = 0;       // the station section for Start::StationSection
+    int startParam = 0;       // the station section, or the opponent's type for Start::Fight
     long saveEvery = 100;     // inputs between saves made in flight (0: none)
     double hangSeconds = 60;  // wall time of one step past which the run is called hung
     long traceFrom = -1;      // from this input on, each input and where it left the game go to stderr
