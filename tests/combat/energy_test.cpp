@@ -1,6 +1,8 @@
 // Combat energy: the set-up from the fitted components and the bridge's
 // power settings, the refill, the bars, and the panel's clicks, which move
 // units but never make any.
+#include <gtest/gtest.h>
+
 #include "tests/combat/fight_scene.h"
 
 namespace qv::test {
@@ -130,6 +132,9 @@ TEST(FightEnergy, ATransferGivesTheReceiverWhatTheGiverLoses) {
     EXPECT_GT(gs.FightWeaponsEnergy, 0);
     EXPECT_NEAR(gs.FightWeaponsEnergy + gs.FightShieldsEnergy, total, 1e-9);
     EXPECT_GE(gs.FightShieldsEnergy, 0);
+
+    f.h.Pass(1);
+    SavePng(f.h.platform.LastFrame(), "/tmp/fight_transfer.png");
 
     // With the receiver at its capacity nothing moves between the allotments.
     gs.FightShieldsAllot = gs.FightShieldsMax;

@@ -1,6 +1,8 @@
 // Whole fights played by clicks on the fight screen, with the game's own
 // seed: a victory, the player's surrender, a flight, self-destruction, the
 // next hostile ship attacking at once, and the main menu over a fight.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <set>
 
@@ -13,11 +15,17 @@ namespace {
 
 constexpr int VulcanEnergy = 360;
 
+// Writes the frame last shown, to look at (/tmp/fight_<name>.png).
+void Keep(const FightScene& f, const std::string& name) {
+    SavePng(f.h.platform.LastFrame(), "/tmp/fight_" + name + ".png");
+}
+
 // Fires weapon row 1 at `target` whenever it can until `done` holds:
 // ready, no shot on its way and the charge enough for a shot.
 bool FireUntil(FightScene& f, int target, const std::function<bool()>& done, int limit = 60 * 300) {
     GameState& gs = f.gs;
     f.Click(WeaponRow(1));
+    bool kept = false;
     for (int n = 0; n < limit && !done(); ++n) {
         const bool canFire = gs.WeaponReload(1) < 0 && gs.BeamShotFrame == -1 && gs.MissileShotFrame == -1 &&
                              gs.FightWeaponsEnergy - 5 >= VulcanEnergy;
@@ -25,6 +33,10 @@ bool FireUntil(FightScene& f, int target, const std::function<bool()>& done, int
             f.Click(TargetButton(target));
         else
             f.h.Pass(1);
+        if (!kept && gs.BeamShotFrame >= 6) {
+            Keep(f, "firing");
+            kept = true;
+        }
     }
     return done();
 }
@@ -64,12 +76,20 @@ TEST(FightPlay, AWeakOpponentIsBeatenByClicksOnTheWeapons) {
     EXPECT_EQ(gs.OppHull, 501);
     EXPECT_EQ(f.h.TracksPlayed().back(), 2);
 
+    f.h.Pass(1);
+    Keep(f, "start");
     f.WishApproach(40);
+    f.Seconds(4);
+    Keep(f, "approach");
     ASSERT_TRUE(FireUntil(f, TargetHull, [&] { return gs.OppExploFrame >= 0; }));
     EXPECT_EQ(gs.OppHull, 0);
     EXPECT_EQ(gs.OppSurrender, 3) << "the scout offered its surrender on the way";
     // The ships draw apart before the explosion plays; then the fight ends.
+    ASSERT_TRUE(f.PassUntil([&] { return gs.OppExploFrame > 20; }, 60 * 10));
+    Keep(f, "explosion");
     ASSERT_TRUE(f.PassUntil([&] { return !gs.FightLoopOn; }, 60 * 10));
+    f.h.Pass(1);
+    Keep(f, "victory");
 
     EXPECT_DOUBLE_EQ(gs.Experience.value_or(0), 150) << "a scout's worth";
     EXPECT_EQ(gs.DebrisX(7), 4000);

@@ -1,6 +1,8 @@
 // Hits both ways: the player's shots on the opponent's shields, hull and
 // systems; the opponent's on the player's shields, hull, components and
 // crew, and the lost game they can bring.
+#include <gtest/gtest.h>
+
 #include <set>
 
 #include "tests/combat/fight_scene.h"

@@ -1,6 +1,8 @@
 // The opponent: its systems from its type's loadout, its weapons and fire,
 // its wish on the approach and its surrender, the movement of the
 // approach, and the hit chances and ranges that follow from it all.
+#include <gtest/gtest.h>
+
 #include "tests/combat/fight_scene.h"
 
 namespace qv::test {

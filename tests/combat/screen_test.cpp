@@ -1,6 +1,8 @@
 // What the fight screen shows: the opponent and its gauges, the ship's
 // gauges, the special components, the ticker, the warning lights and the
 // static; and the fight timer's counting of the special components.
+#include <gtest/gtest.h>
+
 #include "tests/combat/fight_scene.h"
 
 namespace qv::test {

@@ -1,5 +1,7 @@
 // The weapon panel and firing: the list of the fight's weapons, selection,
 // and a shot that needs its energy or its missile.
+#include <gtest/gtest.h>
+
 #include "tests/combat/fight_scene.h"
 
 namespace qv::test {
