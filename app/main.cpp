@@ -5,7 +5,7 @@
 
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 
 int main() {
     qv::SdlPlatform platform(qv::SdlPlatform::ExecutableDir());

@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
-#include "flight/navigation.h"
 #include "flight/run_loop.h"
+#include "ship/course.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "station/station_loop.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"

@@ -2,7 +2,7 @@
 // Small rules the officer console and the orders share: where the cursor
 // is, what lies within reach of the ship, and what the viewer is doing.
 #include "shell/game.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // animates a button under the cursor and gives its tooltip.
 #include "bridge/bridge_rules.h"
 #include "bridge/officer_console.h"
-#include "flight/cursor_pos.h"
+#include "console/cursor_pos.h"
 
 namespace qv {
 

@@ -5,15 +5,15 @@
 #include <array>
 #include <initializer_list>
 
+#include "bridge/autopilot.h"
 #include "bridge/bridge_rules.h"
 #include "bridge/officer_console.h"
-#include "flight/cursor_pos.h"
 #include "bridge/orders.h"
-#include "flight/autopilot.h"
-#include "flight/console.h"
-#include "flight/navigation.h"
-#include "game/save_game.h"
+#include "console/console.h"
+#include "console/cursor_pos.h"
 #include "shell/sound.h"
+#include "shell/viewer_pictures.h"
+#include "ship/energy.h"
 
 namespace qv {
 
@@ -62,7 +62,7 @@ constexpr ButtonClick PanelOf(std::initializer_list<int8_t> closes, unsigned qui
 constexpr ButtonClick Of(Click kind) { return {kind, {}, NoQuirk, nullptr}; }
 constexpr ButtonClick OrderOf(Order order) { return {Click::Order, {}, NoQuirk, order}; }
 
-void SaveGameOrder(Game& g) { SaveGame(g); }
+void SaveGameOrder(Game& g) { g.gs.SaveRequested = true; }
 
 // The buttons 1..10 of each officer; index 0 of either is unused.
 using BarClicks = std::array<ButtonClick, BarButtons + 1>;

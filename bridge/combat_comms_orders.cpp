@@ -3,7 +3,6 @@
 // at once; breaking communications closes the hail on the viewer.
 #include "bridge/bridge_rules.h"
 #include "bridge/orders.h"
-#include "combat/fight_loop.h"
 #include "shell/music.h"
 #include "shell/sound.h"
 
@@ -26,7 +25,7 @@ void Butt_3_4(Game& g) {
             // The hailed ship is attacked there and then; the hail stays as
             // it is for when the fight is over.
             gs.OppShip = gs.HailShip;
-            d_FightLoop(g);
+            gs.FightRequested = true;
         }
     } else if (state == ButtOn) {
         PlaySoundEffect(g, SndCombatMode, CombatChannel);

@@ -5,8 +5,8 @@
 
 #include "bridge/bridge_rules.h"
 #include "bridge/officer_console.h"
-#include "flight/cursor_pos.h"
-#include "flight/console.h"
+#include "console/console.h"
+#include "console/cursor_pos.h"
 #include "shell/sound.h"
 
 namespace qv {

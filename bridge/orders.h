@@ -11,7 +11,6 @@ void Butt_1_8(Game& g);  // NAV: tractor beam
 void Butt_2_2(Game& g);  // COM: break communications
 void Butt_2_4(Game& g);  // COM: ship scanner
 void Butt_3_4(Game& g);  // TAC: combat mode
-void Butt_3_8(Game& g);  // TAC: backup generator control
 void Butt_4_2(Game& g);  // MED: medical scanner
 void Butt_5_1(Game& g);  // SCI: science scanner
 

@@ -4,7 +4,7 @@
 
 #include "bridge/bridge_rules.h"
 #include "bridge/orders.h"
-#include "flight/console.h"
+#include "console/console.h"
 #include "shell/sound.h"
 #include "world/templates.h"
 

@@ -100,7 +100,7 @@ void d_OShipMovement(Game& g) {
 
 void d_CheckShipMovement(Game& g) {
     GameState& gs = g.gs;
-    const int x = gs.CursorPos.X, y = gs.CursorPos.Y;
+    const auto [x, y] = LastCursorPos(gs);  // as read for this click
     if (x < 536 || x > 617) return;
     if (430 <= y && y <= 440 && gs.ShipApproach <= 40) gs.ShipApproach += WishStep;
     if (y >= 446 && gs.ShipApproach >= 10) gs.ShipApproach -= WishStep;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "shell/game.h"
-#include "station/terminal.h"  // ReadCursor: the mouse position read afresh into CursorPos
+#include "console/cursor_pos.h"  // GetCursorPos: the mouse position read afresh into CursorPos
 
 namespace qv {
 

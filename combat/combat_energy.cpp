@@ -141,7 +141,7 @@ void d_DrawEnergy(Game& g) {
 
 void d_CheckPowerDistribution(Game& g) {
     GameState& gs = g.gs;
-    const Point at = ReadCursor(g);
+    const Point at = GetCursorPos(g);
     const auto click = [&] { PlaySoundEffect(g, SndClick, ClickChannel); };
     if (gs.FightEnergyTotal > 5 && gs.FightWeaponsMax > BaseCapacity && InBar(at, WeaponsBarX)) {
         click();

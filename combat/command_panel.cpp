@@ -34,7 +34,7 @@ void d_DrawSurrenderSelection(Game& g) {
 
 void d_CheckSurrenderSelection(Game& g) {
     GameState& gs = g.gs;
-    const Point at = ReadCursor(g);
+    const Point at = GetCursorPos(g);
     if (OnSurrenderRow(at)) {
         if (gs.OppSurrender > 0) {
             PlaySoundEffect(g, SndReport, PanelChannel);

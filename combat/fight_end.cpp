@@ -12,7 +12,7 @@
 #include "ship/energy.h"
 #include "ship/ship_systems.h"
 #include "world/hulls.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "shell/bridge_pictures.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
-#include "shell/main_loop.h"
+#include "shell/do_events.h"
 #include "shell/music.h"
 #include "shell/picture_release.h"
 #include "world/templates.h"

@@ -71,7 +71,7 @@ void FireHardpoint(Game& g, int row, int hardpoint) {
 
 void d_CheckTargetSelection(Game& g) {
     GameState& gs = g.gs;
-    const int target = TargetAt(ReadCursor(g));
+    const int target = TargetAt(GetCursorPos(g));
     if (target == 0) return;
     PlaySoundEffect(g, SndClick, ClickChannel);
     gs.SelectedTarget = static_cast<int16_t>(target);

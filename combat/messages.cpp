@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "combat/combat.h"
+#include "shell/letter_reveal.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "station/station_loop.h"
 #include "world/catalogue.h"
 
 namespace qv {
@@ -19,7 +19,7 @@ namespace {
 constexpr int Glyph = 6;
 constexpr int TickerX0 = 125, TickerY = 307, TickerLineGap = 8;
 constexpr int RevealRows = 20, RevealColumns = 200;
-constexpr double RevealFrom = 0.3, RevealFull = 3;
+constexpr double FightRevealStep = 1;  // the terminal's letters grow by 0.3
 constexpr int LightX = 11, LightTop = 324, LightW = 95, LightH = 29;
 constexpr int MissileLight = 1;
 constexpr int StaticX = 118, StaticW = 400, StaticRows = 60;
@@ -83,15 +83,15 @@ void d_DrawFightTxt(Game& g) {
     DrawTickerLine(g, 2);
 }
 
-// A letter grows once its left neighbour has begun; a line restarted
-// shows whole within three frames.
+// A letter grows once its left neighbour has begun, as on the terminal,
+// but by a whole step: a line restarted shows whole within three frames.
 void d_AddToLetterCount(Game& g) {
     auto& count = g.gs.LetterCount;
     for (int row = 1; row <= RevealRows; ++row)
         for (int col = 1; col <= RevealColumns; ++col) {
-            if (!(count(row, col - 1) > RevealFrom)) continue;
+            if (!(count(row, col - 1) > RevealStep)) continue;
             double& c = count(row, col);
-            c += 1;
+            c += FightRevealStep;
             if (c > RevealFull) c = RevealFull;
         }
 }

@@ -46,7 +46,7 @@ void d_DrawSpecialComponents(Game& g) {
     for (int k = 1; k <= 5; ++k) {
         const SpecialSlot& s = Slots[static_cast<size_t>(k)];
         if (!(gs.*s.owned)) continue;
-        const Point at = ReadCursor(g);
+        const Point at = GetCursorPos(g);
         int left = 0;
         if (HoverLeft < at.x && at.x < HoverRight && InSlotRows(at.y, s)) left = ButtonW;
         if (gs.SpecialState(k) > 0) left = 2 * ButtonW;
@@ -60,7 +60,7 @@ void d_DrawSpecialComponents(Game& g) {
 
 void d_CheckSpecialSelection(Game& g) {
     GameState& gs = g.gs;
-    const Point at{gs.CursorPos.X, gs.CursorPos.Y};  // as read for this click
+    const Point at = LastCursorPos(gs);  // as read for this click
     if (!(ClickLeft < at.x && at.x < ClickRight)) return;
     for (int k = 1; k <= 5; ++k) {
         const SpecialSlot& s = Slots[static_cast<size_t>(k)];

@@ -80,7 +80,7 @@ void d_DrawShipWeapons(Game& g) {
     const GameState& gs = g.gs;
     const int count = gs.WeaponList(0);
     const int pitch = WeaponRowPitch(count);
-    const Point at = ReadCursor(g);
+    const Point at = GetCursorPos(g);
     for (int row = 1; row <= count; ++row) {
         const int top = WeaponRowTop(row, count);
         int rowY = 0;
@@ -103,7 +103,7 @@ void d_DrawShipWeapons(Game& g) {
 
 void d_DrawTargets(Game& g) {
     const GameState& gs = g.gs;
-    const Point at = ReadCursor(g);
+    const Point at = GetCursorPos(g);
     for (int k = 1; k <= 5; ++k) {
         const int left = TargetW * (k - 1);
         const int top = InTarget(at, k) ? 0 : TargetH;  // the upper row is the lit button
@@ -114,7 +114,7 @@ void d_DrawTargets(Game& g) {
 
 void d_CheckWeaponSelection(Game& g) {
     GameState& gs = g.gs;
-    const Point at = ReadCursor(g);
+    const Point at = GetCursorPos(g);
     const int count = gs.WeaponList(0);
     const int pitch = WeaponRowPitch(count);
     for (int row = 1; row <= count; ++row) {

@@ -5,7 +5,8 @@
 namespace qv {
 
 // Moves every other ship by its behaviour and draws those in sensor range;
-// a hostile ship that closes in starts a fight, a merchant may hail.
+// a hostile ship that closes in asks for a fight (and the other ships wait),
+// a merchant may hail.
 void DrawOtherShips(Game& g);
 // The side panels: hail options (or the trade list), and the diplomacy panel.
 void DrawHailMessages(Game& g);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "contacts/contacts.h"
-#include "contacts/panel_text.h"
+#include "shell/panel_text.h"
 
 namespace qv {
 

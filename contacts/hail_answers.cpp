@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/console.h"
+#include "console/cursor_pos.h"
 #include "contacts/contacts.h"
 #include "contacts/hail_options.h"
 #include "contacts/hail_rules.h"
-#include "flight/cursor_pos.h"
-#include "flight/console.h"
 #include "shell/music.h"
 #include "shell/sound.h"
 #include "shell/text.h"

@@ -3,10 +3,10 @@
 // word below them.
 #include "contacts/hail_options.h"
 
+#include "console/cursor_pos.h"
 #include "contacts/contacts.h"
-#include "contacts/panel_text.h"
-#include "flight/cursor_pos.h"
 #include "contacts/trade_panel.h"
+#include "shell/panel_text.h"
 
 namespace qv {
 

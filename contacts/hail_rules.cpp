@@ -4,7 +4,7 @@
 
 #include "contacts/random_pick.h"
 #include "contacts/trade_goods.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

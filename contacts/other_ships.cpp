@@ -4,15 +4,14 @@
 // when the sensors see it.
 #include <cmath>
 
-#include "combat/fight_loop.h"
+#include "console/console.h"
 #include "contacts/contacts.h"
 #include "contacts/random_pick.h"
 #include "contacts/ship_traits.h"
-#include "flight/console.h"
-#include "flight/navigation.h"
 #include "shell/music.h"
 #include "shell/sound.h"
-#include "world/nearby.h"
+#include "shell/viewer_pictures.h"
+#include "state/nearby.h"
 
 namespace qv {
 
@@ -52,7 +51,7 @@ bool AttackOrChase(Game& g, int i, double d, bool& chasing) {
     if (d < AttackRange && ViewerOnSpace(gs)) {
         gs.OppShip = static_cast<int16_t>(i);
         gs.DragView = false;
-        d_FightLoop(g);
+        gs.FightRequested = true;
         return true;
     }
     chasing = true;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "contacts/panel_text.h"
+#include "shell/panel_text.h"
 #include "contacts/trade_goods.h"
 #include "shell/text.h"
 

@@ -1,6 +1,6 @@
 #include "events/event_loop.h"
 
-#include "shell/main_loop.h"
+#include "shell/do_events.h"
 
 namespace qv {
 

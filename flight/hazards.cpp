@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flight/console.h"
+#include "console/console.h"
 #include "flight/map_window.h"
 #include "shell/sound.h"
 #include "ship/ship_systems.h"

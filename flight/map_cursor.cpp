@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bridge/officer_console.h"
-#include "flight/cursor_pos.h"
+#include "console/cursor_pos.h"
 #include "flight/map_window.h"
 #include "flight/ship_pick.h"
 

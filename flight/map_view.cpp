@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "flight/console.h"
-#include "flight/cursor_pos.h"
+#include "console/console.h"
+#include "console/cursor_pos.h"
 #include "flight/map_window.h"
 #include "shell/sound.h"
 

@@ -1,26 +1,24 @@
 #include "flight/mouse_down.h"
 
+#include "bridge/autopilot.h"
 #include "bridge/officer_console.h"
 #include "combat/fight_loop.h"
+#include "console/console.h"
+#include "console/cursor_pos.h"
 #include "contacts/contacts.h"
-#include "events/event_loop.h"
-#include "flight/autopilot.h"
-#include "flight/console.h"
-#include "flight/cursor_pos.h"
 #include "flight/map_view.h"
 #include "flight/map_window.h"
 #include "flight/movement.h"
-#include "flight/navigation.h"
+#include "flight/requests.h"
 #include "flight/ship_pick.h"
 #include "flight/star_map.h"
 #include "flight/tooltips.h"
-#include "game/main_menu.h"
 #include "missions/missions.h"
-#include "shell/main_loop.h"
 #include "shell/music.h"
 #include "shell/sound.h"
+#include "shell/viewer_pictures.h"
 #include "ship/ship_systems.h"
-#include "station/station_loop.h"
+#include "state/running_screen.h"
 #include "world/templates.h"
 
 namespace qv {
@@ -104,18 +102,6 @@ void HailClick(Game& g, Point at) {
 
 }  // namespace
 
-void Form_MouseDown(Game& g, int button) {
-    GameState& gs = g.gs;
-    gs.MouseClicked = true;
-    // A click belongs to the screen that runs; it is not handed on to the
-    // screen a handler starts.
-    if (gs.FightLoopOn && !gs.MainMenuOn) return d_CheckMouseDown(g);
-    if (gs.MainMenuOn) return CheckMenuMouseDown(g);
-    if (gs.EventLoopOn && !gs.StationLoopOn) return c_CheckMouseDown(g);
-    if (gs.StationLoopOn && !gs.EventLoopOn) return a_CheckStationMouseDown(g);
-    if (!gs.StationLoopOn && !gs.EventLoopOn) CheckMouseDown(g, button);
-}
-
 void CheckMouseDown(Game& g, int button) {
     GameState& gs = g.gs;
     const Screen bridge = RunningScreen(gs);
@@ -126,6 +112,8 @@ void CheckMouseDown(Game& g, int button) {
     if (!gs.PagePending && !gs.QuestionOn) ClearConsoleForClick(gs);
     CheckViewMode(g);
     CheckButton(g);
+    SaveRequestedGame(g);
+    StartRequestedFight(g);
     if (left()) return;
     CheckGrid(g);
     CheckSensorRange(g);

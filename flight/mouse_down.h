@@ -3,12 +3,6 @@
 
 namespace qv {
 
-// The window's one mouse-button handler (1 left, 2 right, 3 middle): marks
-// the click and hands it to the running screen: the fight (unless the menu
-// is shown over it), the main menu, an encounter, a station, or else the
-// bridge.
-void Form_MouseDown(Game& g, int button);
-
 // The bridge's click: every control is tested in a fixed order, each
 // reading the cursor afresh. The right button toggles drag scrolling.
 void CheckMouseDown(Game& g, int button);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "flight/map_window.h"
-#include "flight/small_font.h"
+#include "shell/small_font.h"
 
 namespace qv {
 

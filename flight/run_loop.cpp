@@ -2,30 +2,32 @@
 
 #include <algorithm>
 
+#include "bridge/autopilot.h"
 #include "bridge/officer_console.h"
+#include "bridge/planet_arrival.h"
+#include "console/console.h"
+#include "console/cursor_pos.h"
 #include "contacts/contacts.h"
 #include "events/event_loop.h"
 #include "flight/arrival.h"
-#include "flight/autopilot.h"
-#include "flight/console.h"
-#include "flight/cursor_pos.h"
 #include "flight/hazards.h"
 #include "flight/map_cursor.h"
 #include "flight/map_view.h"
 #include "flight/movement.h"
-#include "flight/navigation.h"
 #include "flight/planet_info.h"
+#include "flight/requests.h"
 #include "flight/star_map.h"
 #include "flight/starlanes.h"
 #include "flight/tooltips.h"
 #include "flight/viewer.h"
 #include "missions/missions.h"
 #include "shell/display.h"
-#include "shell/main_loop.h"
+#include "shell/do_events.h"
 #include "shell/sound.h"
+#include "ship/course.h"
 #include "ship/ship_systems.h"
+#include "state/nearby.h"
 #include "station/station_loop.h"
-#include "world/nearby.h"
 
 namespace qv {
 
@@ -144,6 +146,7 @@ bool DrawMapAndBridge(Game& g) {
     DrawMissionObjectives(g);
     DrawShip(g);
     DrawOtherShips(g);
+    StartRequestedFight(g);
     if (Left(gs)) return false;
     DrawDistance(g);
     DrawDestination(g);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "flight/map_window.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 #include "world/templates.h"
 
 namespace qv {

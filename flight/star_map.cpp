@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "flight/cursor_pos.h"
+#include "console/cursor_pos.h"
 #include "flight/map_window.h"
 #include "flight/planet_info.h"
 #include "flight/starlanes.h"
 #include "shell/sound.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include "flight/map_window.h"
 #include "shell/music.h"
 #include "shell/startup.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 #include "world/quadrant.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "flight/tooltips.h"
 
-#include "flight/cursor_pos.h"
-#include "flight/small_font.h"
+#include "console/cursor_pos.h"
+#include "shell/small_font.h"
 #include "shell/sound.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 
 #include "flight/map_window.h"
 #include "shell/sound.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "shell/clips.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
-#include "shell/main_loop.h"
+#include "shell/do_events.h"
 #include "shell/music.h"
 #include "shell/sound.h"
 #include "shell/startup.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 #include "game/random_game.h"
 #include "game/save_game.h"
 #include "missions/mission_specs.h"

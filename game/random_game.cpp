@@ -3,12 +3,12 @@
 #include <array>
 
 #include "game/asteroids.h"
-#include "game/button_table.h"
 #include "game/button_texts.h"
-#include "game/picture_catalogue.h"
-#include "game/planet_sprites.h"
+#include "shell/button_table.h"
 #include "shell/loader.h"
-#include "station/news.h"
+#include "shell/picture_catalogue.h"
+#include "shell/planet_sprites.h"
+#include "terminal/news.h"
 #include "world/quadrant.h"
 
 namespace qv {

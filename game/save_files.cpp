@@ -1,6 +1,6 @@
 #include "game/save_files.h"
 
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 
 namespace qv {
 

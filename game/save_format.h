@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/text.h"
 #include "state/numeric.h"
 
 namespace qv {
@@ -33,10 +34,6 @@ public:
     // False once reading has failed; the rest of the walk does nothing.
     virtual bool Ok() const { return true; }
 };
-
-// Writes a number as the save files hold it: whole values as integers,
-// others with at most 15 significant digits and no trailing zeros.
-std::string FormatNumber(double v);
 
 class SaveWriter final : public SaveIo {
 public:

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "flight/console.h"
+#include "console/console.h"
 #include "game/save_check.h"
 #include "game/save_files.h"
 #include "game/save_format.h"

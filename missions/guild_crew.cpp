@@ -1,9 +1,9 @@
 // The officer list and card of the fleet office and the guild halls.
 #include "missions/station_missions.h"
+#include "shell/letter_reveal.h"
 #include "shell/sound.h"
-#include "station/crew.h"
-#include "station/station_loop.h"
-#include "station/terminal.h"
+#include "terminal/crew.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

@@ -3,9 +3,8 @@
 // (empty) board. Membership and the halls' equipment are not offered yet.
 #include "missions/station_missions.h"
 #include "shell/sound.h"
-#include "station/arrival.h"
-#include "station/lobby.h"
-#include "station/terminal.h"
+#include "terminal/sections.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

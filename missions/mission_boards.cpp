@@ -4,11 +4,10 @@
 #include <string>
 
 #include "missions/station_missions.h"
-#include "station/lobby.h"
-#include "station/loans.h"
-#include "station/lounge.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
+#include "terminal/news.h"
+#include "terminal/sections.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 
@@ -44,7 +43,7 @@ void a_StationMissionRandomize(Game& g) {
         for (int s = 0; s <= Slots; ++s) g.gs.MissOffers(b, s) = 0;
 }
 
-void a_MissionCheck(Game& g) { a_CheckLoanRepay(g); }
+bool a_MissionCheck(Game&) { return true; }
 
 void a_DrawGuildMissions(Game& g, int Guild) {
     const GameState& gs = g.gs;

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "missions/station_missions.h"
-#include "station/lounge.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 
@@ -18,6 +17,12 @@ constexpr std::array<std::string_view, 6> PirateOffer = {
     "STOCK. TAKE A LOOK-SEE AND", "SEE IF WE GOT ANYTHING YOU", "COULD USE..."};
 
 }  // namespace
+
+const std::array<PirateItem, 3> PirateItems = {{
+    {"BLACK DECODER", 7000, &GameState::HasBlackDecoder, 6},
+    {"SECRET CARGO CONTAINER", 5000, &GameState::HasSecretCargo, 1},
+    {"SHRIKE BIOMISSILE", 1000, &GameState::HasShrikeMissile, 1},
+}};
 
 void a_DrawSpecialEquip(Game& g, int Guild) {
     if (Guild != PirateLounge) return;

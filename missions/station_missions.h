@@ -8,11 +8,23 @@
 
 namespace qv {
 
+// The special items a pirate lounge sells; the refusal sound of item 1
+// plays on channel 6, of the others on channel 1.
+struct PirateItem {
+    std::string_view name;
+    double price;
+    bool GameState::*owned;
+    int noMoneyChannel;
+};
+extern const std::array<PirateItem, 3> PirateItems;
+
+
 // Once on docking: the offers of the five boards.
 void a_StationMissionRandomize(Game& g);
-// The arrival step after the salaries: pays the finished missions, then
-// hands on to the loan collector.
-void a_MissionCheck(Game& g);
+// The arrival step after the salaries: pays the finished missions. True
+// when it has nothing (more) to show, so that the arrival goes on to the
+// loan collector; false while a payment page waits for its Continue.
+bool a_MissionCheck(Game& g);
 
 // The offers of board `Guild` (1 the lounge, or 5 at a pirate station; 2..4
 // the exploration, merchant and mercenary guilds) as list rows.

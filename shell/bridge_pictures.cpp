@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/picture_catalogue.h"
+#include "shell/picture_catalogue.h"
 #include "shell/loader.h"
 
 namespace qv {

@@ -13,6 +13,17 @@ namespace qv {
 // Thrown to unwind a screen to the top-level loop when the window unloads.
 struct GameUnloaded {};
 
+struct Game;
+
+// The window's handlers of what its message step delivers: a mouse press,
+// and the ticks of its two timers. The top-level loop installs them; the
+// message step only calls what it finds here.
+struct WindowHandlers {
+    void (*MouseDown)(Game&, int button) = nullptr;
+    void (*Timer1)(Game&) = nullptr;
+    void (*Timer2)(Game&) = nullptr;
+};
+
 struct Game {
     explicit Game(Platform& p) : platform(p), state(std::make_unique<GameState>()), gs(*state) {}
 
@@ -24,6 +35,8 @@ struct Game {
     std::mt19937_64 rng{0};
 
     bool quit = false;  // the window has been unloaded: the top-level loop ends
+
+    WindowHandlers handlers;
 
     // When the window's timers are next due (platform clock, seconds).
     double timer1Due = 0;

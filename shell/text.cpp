@@ -1,8 +1,20 @@
 #include "shell/text.h"
 
-#include "game/save_format.h"
+#include <charconv>
+#include <cmath>
 
 namespace qv {
+
+namespace {
+
+// A whole value digit for digit: no point and no exponent, whatever its size.
+std::string WholeNumber(double v) {
+    char buf[400];  // the largest value has 309 digits
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace
 
 int GlyphCell(char c, std::string_view order) {
     const size_t at = order.find(c);
@@ -20,6 +32,23 @@ void DrawGlyphs(Picture& dst, const FontSheet& font, int row, int x, int y, std:
         }
         x += advance;
     }
+}
+
+std::string FormatNumber(double v) {
+    if (!std::isfinite(v) || v == 0) return "0";  // -0 too: no sign on nothing
+    if (v == std::trunc(v)) return WholeNumber(v);
+    // Fifteen significant digits, no trailing zeros. From 1E15 on they leave
+    // a whole value, written as such; below 1E-4 the exponent is negative
+    // (2.5E-07), which the reader takes as it is.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    std::string text(buf, res.ptr);
+    double shown = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    if (shown == std::trunc(shown)) return WholeNumber(shown);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
 }
 
 std::string PlainNum(double v) { return FormatNumber(v); }

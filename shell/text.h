@@ -40,6 +40,11 @@ inline void DrawGlyphs(Picture& dst, const FontSheet& font, int row, int x, int 
     DrawGlyphs(dst, font, row, x, y, text, font.w);
 }
 
+// Writes a number as the saved game holds it and the screens show it:
+// whole values as integers, others with at most 15 significant digits and
+// no trailing zeros.
+std::string FormatNumber(double v);
+
 // A number as text in the signed form: a blank before a value of 0 or more,
 // a minus sign before a negative one, then the digits and, only when the
 // value has a fraction, a point and its decimals (" 1500", "-3", " 2.5").

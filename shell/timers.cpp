@@ -1,8 +1,5 @@
 #include "shell/timers.h"
 
-#include "combat/fight_timer.h"
-#include "ship/ship_systems.h"
-
 namespace qv {
 
 namespace {
@@ -22,8 +19,8 @@ void DeliverTicks(Game& g, const bool& enabled, double& due, double period, void
 }
 
 void RunTimers(Game& g) {
-    DeliverTicks(g, g.gs.Timer1Enabled, g.timer1Due, 0.1, Timer1_Timer);
-    DeliverTicks(g, g.gs.Timer2Enabled, g.timer2Due, 1.0, Timer2_Timer);
+    if (g.handlers.Timer1) DeliverTicks(g, g.gs.Timer1Enabled, g.timer1Due, 0.1, g.handlers.Timer1);
+    if (g.handlers.Timer2) DeliverTicks(g, g.gs.Timer2Enabled, g.timer2Due, 1.0, g.handlers.Timer2);
 }
 
 }  // namespace qv

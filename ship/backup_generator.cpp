@@ -1,9 +1,8 @@
 // The tactical officer's backup generator: 145 units of power more while it
 // runs.
-#include "bridge/orders.h"
-#include "flight/console.h"
-#include "ship/energy.h"
+#include "console/console.h"
 #include "shell/sound.h"
+#include "ship/energy.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 // The rules tied to days of the calendar.
 #include <string>
 
-#include "flight/console.h"
+#include "console/console.h"
+#include "shell/sound.h"
 #include "ship/clock.h"
 #include "ship/crew.h"
-#include "shell/sound.h"
-#include "station/news.h"
+#include "terminal/news.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 #include "ship/panel.h"
 #include "ship/ship_systems.h"
 #include "shell/sound.h"

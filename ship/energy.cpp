@@ -1,11 +1,11 @@
 #include "ship/energy.h"
 
-#include "flight/navigation.h"
+#include "shell/sound.h"
 #include "ship/allotment.h"
 #include "ship/clock.h"
 #include "ship/components.h"
+#include "ship/course.h"
 #include "ship/ship_systems.h"
-#include "shell/sound.h"
 #include "world/catalogue.h"
 
 namespace qv {

@@ -42,6 +42,10 @@ double PercentCost(const GameState& gs, const EnergySystem& sys);
 // pays for the change (click sound on channel 1 either way).
 void AllotPower(Game& g, const EnergySystem& sys, double target);
 
+// The tactical officer's BACKUP GENERATOR CONTROL order: 145 units of power
+// more while the backup generator runs.
+void Butt_3_8(Game& g);
+
 // Generator output G: the summed output of the fitted power plants.
 double GeneratorOutput(const GameState& gs);
 

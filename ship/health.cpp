@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "flight/console.h"
+#include "console/console.h"
+#include "shell/sound.h"
 #include "ship/allotment.h"
 #include "ship/clock.h"
 #include "ship/crew.h"
 #include "ship/ship_systems.h"
-#include "shell/sound.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 // A malfunction aboard (hand-over record 8): one component is badly
 // damaged, or, when none can be, a worn-out one explodes.
-#include "flight/console.h"
+#include "console/console.h"
+#include "shell/sound.h"
 #include "ship/components.h"
 #include "ship/crew.h"
 #include "ship/panel.h"
 #include "ship/ship_systems.h"
-#include "shell/sound.h"
 #include "world/catalogue.h"
 
 namespace qv {

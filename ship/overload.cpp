@@ -1,10 +1,10 @@
 // Generator load and heat: generators run above 90 % of their output heat
 // up, heat above 100 wears them, and a worn-out generator explodes.
-#include "flight/console.h"
+#include "console/console.h"
+#include "shell/sound.h"
 #include "ship/components.h"
 #include "ship/energy.h"
 #include "ship/ship_systems.h"
-#include "shell/sound.h"
 #include "world/catalogue.h"
 
 namespace qv {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "contacts/panel_text.h"
-#include "flight/small_font.h"
+#include "shell/panel_text.h"
+#include "shell/small_font.h"
 #include "shell/game.h"
 
 namespace qv {

@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
-#include "flight/console.h"
+#include "console/console.h"
+#include "shell/sound.h"
 #include "ship/allotment.h"
 #include "ship/clock.h"
 #include "ship/components.h"
 #include "ship/crew.h"
 #include "ship/ship_systems.h"
-#include "shell/sound.h"
 
 namespace qv {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "flight/console.h"
-#include "flight/cursor_pos.h"
+#include "console/console.h"
+#include "console/cursor_pos.h"
+#include "shell/sound.h"
 #include "ship/components.h"
 #include "ship/crew.h"
 #include "ship/panel.h"
 #include "ship/ship_systems.h"
-#include "shell/sound.h"
 #include "world/catalogue.h"
 
 namespace qv {

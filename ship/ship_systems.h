@@ -21,9 +21,6 @@ void HandleShipEvent8(Game& g);
 // The lost game: with record 13 set, the death picture and the main menu.
 void EventHandler(Game& g);
 
-// The 100 ms timer: the game clock, the encounter countdown, the static band.
-void Timer1_Timer(Game& g);
-
 // Drawing: the tool icons and the clock with its day rules.
 void DrawToolsIcons(Game& g);
 void DrawTime(Game& g);

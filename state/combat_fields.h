@@ -21,6 +21,9 @@ struct CombatFields {
     bool FightLoopOn = false;
     int16_t OppShip = 0;   // the other-ship slot of the opponent
     int16_t OppClass = 0;  // 1 SCOUT .. 5 PIRATE
+    // A bridge order or a ship opening fire asks for a fight against OppShip;
+    // the bridge screen starts it in the same click or pass.
+    bool FightRequested = false;
 
     // The opponent's systems, now and at most. -10000 marks a system
     // destroyed and reported, -9999..0 destroyed and not yet reported.

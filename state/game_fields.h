@@ -31,6 +31,7 @@ struct GameFields {
     bool MainMenuOn = false;
     bool NoGameRunning = false;
     bool LoadRequested = false;  // the menu's Load with no game asks the new game to load
+    bool SaveRequested = false;  // the bridge's SAVE GAME order asks the bridge screen to save
     int16_t QuadNum = 0;         // current quadrant and story stage 1..4
     Table<ShipEventRec, 0, 30> ShipEvent;
 

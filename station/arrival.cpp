@@ -6,9 +6,10 @@
 #include "shell/display.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "state/nearby.h"
 #include "station/charts.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "station/loans.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 
@@ -52,17 +53,6 @@ constexpr std::array<StoryMilestone, 5> StoryMilestones = {{
 }};
 
 }  // namespace
-
-double TakeFromCash(GameState& gs, double amount) {
-    const double cash = gs.Cash.value_or(0);
-    if (cash > amount) {
-        gs.Cash = cash - amount;
-        return amount;
-    }
-    if (cash <= 0) return 0;  // a fine never raises the money
-    gs.Cash = 0.0;
-    return cash;
-}
 
 void a_CheckHostility(Game& g) {
     GameState& gs = g.gs;
@@ -133,7 +123,7 @@ void a_SallaryCheck(Game& g) {
         o.PersonId = 0;
         ++left;
     }
-    if (left == 0) return a_MissionCheck(g);
+    if (left == 0) return a_MissionAndLoanCheck(g);
     ClickSound(g);
     PutOnTerminal(g,
                   {"DUE TO UNPAYED SALLARY SITUATION", Str(left) + " OF YOU CREW MEMBERS",
@@ -141,15 +131,8 @@ void a_SallaryCheck(Game& g) {
                   506);
 }
 
-void a_Welcome(Game& g) {
-    GameState& gs = g.gs;
-    ClickSound(g);
-    PutOnTerminal(g,
-                  {"WELCOME TO " + gs.PlanName(DockedPlanet(gs)) + " STATION!", "YOU ARE HEREBY OBLIGED TO ACT",
-                   "ACCORDING TO STATION LAWS AND ", "REGULATIONS.", "", "ANY MISBEHAVIOUR WILL BE PUNISHED",
-                   "SEVERELY AND PARTICIPANS INPRISONED.", "", "HAVE A NICE DAY!"},
-                  0);
-    gs.StationMenuOn = true;
+void a_MissionAndLoanCheck(Game& g) {
+    if (a_MissionCheck(g)) a_CheckLoanRepay(g);
 }
 
 void a_CheckStoryPass(Game& g) {

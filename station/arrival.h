@@ -6,6 +6,8 @@
 // tell puts it on the terminal with the prompt whose Continue runs the next
 // check; a check with nothing to tell runs the next one at once.
 #include "shell/game.h"
+#include "state/cash.h"
+#include "terminal/sections.h"
 
 namespace qv {
 
@@ -14,16 +16,10 @@ void a_CheckMedical(Game& g);
 void a_CheckContraband(Game& g);
 void a_CheckLander(Game& g);
 void a_SallaryCheck(Game& g);
-// The welcome text and the open facility menu: the one way back to the lobby.
-void a_Welcome(Game& g);
-
+// The mission payment, then the loan collector once it has no page to show.
+void a_MissionAndLoanCheck(Game& g);
 // Story milestones on docking: each threshold of experience passed shows
 // its story picture, one click each.
 void a_CheckStoryPass(Game& g);
-
-// Takes up to `amount` from Cash and returns what was taken: all of it
-// when the cash covers more, else what cash there is. A cash of 0 or below
-// stays as it is.
-double TakeFromCash(GameState& gs, double amount);
 
 }  // namespace qv

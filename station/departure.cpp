@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "flight/navigation.h"
 #include "shell/bridge_pictures.h"
 #include "shell/music.h"
 #include "shell/picture_release.h"
 #include "shell/sound.h"
+#include "shell/viewer_pictures.h"
+#include "state/nearby.h"
 #include "station/station_loop.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 #include "trade/ship_dealer.h"
-#include "world/nearby.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include "station/arrival.h"
 #include "station/lobby.h"
 #include "station/station_loop.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 #include "trade/ship_dealer.h"
 
 namespace qv {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "shell/sound.h"
-#include "station/crew.h"
+#include "state/nearby.h"
 #include "station/lobby.h"
 #include "station/station_loop.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "terminal/crew.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

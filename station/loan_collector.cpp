@@ -4,7 +4,7 @@
 #include "shell/sound.h"
 #include "station/arrival.h"
 #include "station/loans.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

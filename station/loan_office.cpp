@@ -7,7 +7,7 @@
 #include "shell/sound.h"
 #include "shell/text.h"
 #include "station/fleet_office.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

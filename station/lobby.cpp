@@ -2,18 +2,13 @@
 
 #include "shell/loader.h"
 #include "shell/text.h"
+#include "state/nearby.h"
 #include "station/station_loop.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int PirateRace = 7;
-
-// The station font: 12 x 14 cells in one row.
-constexpr int FontW = 12, FontH = 14;
 
 constexpr int TitleX = 80, TitleY = 40, TitleLineGap = 22;
 
@@ -34,8 +29,6 @@ struct MarkerSize {
     int w, h;
 };
 constexpr MarkerSize Markers[] = {{0, 0}, {60, 45}, {40, 30}};
-
-constexpr Point CashAt{88, 435};
 
 void DrawHoverOf(Game& g, const Facility& f) {
     GameState& gs = g.gs;
@@ -77,30 +70,12 @@ const Facility* FacilityNamed(std::string_view name) {
     return nullptr;
 }
 
-std::string LobbyPicture(const GameState& gs) {
-    return "\\gfx\\station\\a_backs\\terminal_" + std::to_string(gs.QuadNum) + ".bmp";
-}
-
-void BackToLobby(Game& g) {
-    g.gs.StationBackPic = LoadBitmapIntoDXS(g, LobbyPicture(g.gs));
-    a_ClearTermScreen(g);
-    g.gs.ShipEvent(EvStationVisit).Param = SectionLobby;
-}
-
-bool OnSectionExit(Point at) { return 505 < at.x && at.x < 614 && 424 < at.y && at.y < 458; }
-
-bool AtPirateStation(const GameState& gs) { return gs.PlanRace(DockedPlanet(gs)) == PirateRace; }
-
 void a_DetermineStationComps(Game& g) {
     GameState& gs = g.gs;
     const size_t offered = AtPirateStation(gs) ? 3 : Facilities.size();
     for (int k = 1; k <= 10; ++k)
         gs.StationComps(k) = static_cast<size_t>(k) <= offered ? std::string(Facilities[static_cast<size_t>(k - 1)].name)
                                                                 : std::string();
-}
-
-void DrawStationText(Game& g, std::string_view text, int x, int y) {
-    DrawGlyphs(g.platform.BackBuffer(), FontSheet{g.gs.StationFontPic.get(), FontW, FontH}, 0, x + FontW, y, text);
 }
 
 void a_DrawStationTitle(Game& g) {
@@ -122,10 +97,10 @@ void a_DrawStationComps(Game& g) {
         if (name.empty()) break;
         const int len = static_cast<int>(name.size());
         const int top = MenuTop + MenuRowGap * (k - 1);
-        DrawStationText(g, name, MenuRight - FontW * len, top);
+        DrawStationText(g, name, MenuRight - StationFontW * len, top);
         // The hover zone runs from ten pixels left of the first letter to x 600.
         const Point at = ReadCursor(g);
-        const bool on = MenuRight - FontW * (len - 1) - 10 < at.x && at.x < MenuHoverRight && top < at.y &&
+        const bool on = MenuRight - StationFontW * (len - 1) - 10 < at.x && at.x < MenuHoverRight && top < at.y &&
                         at.y < top + MenuRowHeight;
         if (!on) continue;
         hovered = true;
@@ -133,12 +108,6 @@ void a_DrawStationComps(Game& g) {
     }
     gs.StationCompHover = hovered;
     if (!hovered) gs.StationMarkerFrame = 0;
-}
-
-void a_DrawCash(Game& g) {
-    const std::string cash = Str(IntPart(g.gs.Cash.value_or(0)));
-    const int len = static_cast<int>(cash.size());
-    DrawStationText(g, cash, CashAt.x - FontW * len, CashAt.y);
 }
 
 }  // namespace qv

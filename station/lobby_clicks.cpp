@@ -7,10 +7,10 @@
 #include "shell/sound.h"
 #include "shell/text.h"
 #include "station/arrival.h"
-#include "station/lobby.h"
 #include "station/loans.h"
+#include "station/lobby.h"
 #include "station/station_loop.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 
@@ -43,7 +43,7 @@ constexpr std::array<ContinueStep, 12> ContinueSteps = {{
     {503, false, a_CheckContraband},
     {504, false, a_CheckLander},
     {505, false, a_SallaryCheck},
-    {506, false, a_MissionCheck},
+    {506, false, a_MissionAndLoanCheck},
     {507, false, a_Welcome},
     {508, false, a_Welcome},
     {509, false, a_Welcome},

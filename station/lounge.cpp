@@ -5,18 +5,18 @@
 #include "missions/station_missions.h"
 #include "shell/loader.h"
 #include "shell/sound.h"
+#include "state/nearby.h"
 #include "station/arrival.h"
-#include "station/crew.h"
 #include "station/lobby.h"
 #include "station/station_loop.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "terminal/crew.h"
+#include "terminal/news.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int Places = 10;
 constexpr int Candidates = 9;  // the cards open for list rows 1..9
 constexpr int MissionSlots = 9;
 constexpr int LoungeBoard = 1, PirateLoungeBoard = 5;
@@ -98,19 +98,6 @@ bool MissionRowClicked(Game& g, Point at, bool pirates) {
 }
 
 }  // namespace
-
-const std::array<PirateItem, 3> PirateItems = {{
-    {"BLACK DECODER", 7000, &GameState::HasBlackDecoder, 6},
-    {"SECRET CARGO CONTAINER", 5000, &GameState::HasSecretCargo, 1},
-    {"SHRIKE BIOMISSILE", 1000, &GameState::HasShrikeMissile, 1},
-}};
-
-int LoungeNewsRow(const GameState& gs) {
-    const int p = DockedPlanet(gs);
-    for (int i = 1; i <= Places; ++i)
-        if (gs.Person(gs.StationPeople(p, i)).Name.empty()) return i;
-    return Places + 1;
-}
 
 void a_DrawStationCrew(Game& g) {
     const GameState& gs = g.gs;

@@ -10,20 +10,6 @@
 
 namespace qv {
 
-// The special items a pirate lounge sells; the refusal sound of item 1
-// plays on channel 6, of the others on channel 1.
-struct PirateItem {
-    std::string_view name;
-    double price;
-    bool GameState::*owned;
-    int noMoneyChannel;
-};
-extern const std::array<PirateItem, 3> PirateItems;
-
-// The list row of NEWS: the first row of the station's people whose person
-// has no name (11 when all ten are named).
-int LoungeNewsRow(const GameState& gs);
-
 void a_DrawStationCrew(Game& g);
 void a_DrawBarSelection(Game& g);
 void a_CheckMouseDown2(Game& g);

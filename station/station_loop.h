@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/game.h"
+#include "shell/letter_reveal.h"
 
 namespace qv {
 
@@ -19,8 +20,6 @@ void a_StationLoopPass(Game& g);
 void a_CheckStationMouseDown(Game& g);
 // Leaving the station for flight, once the departure checks let the ship go.
 void a_ExitStation(Game& g);
-// Restarts the letter reveal of the terminal lines.
-void a_ClearTermScreen(Game& g);
 // The open section's whole-screen picture.
 void a_DrawStationBack(Game& g);
 

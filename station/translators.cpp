@@ -4,7 +4,7 @@
 
 #include "shell/sound.h"
 #include "station/fleet_office.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

@@ -2,12 +2,12 @@
 // row under the mouse lit across all five columns.
 #include <string>
 
-#include "game/player_fields.h"
 #include "shell/text.h"
-#include "station/lobby.h"
-#include "station/terminal.h"
+#include "state/nearby.h"
+#include "state/player_fields.h"
+#include "terminal/sections.h"
+#include "terminal/terminal.h"
 #include "trade/commodity_exchange.h"
-#include "world/nearby.h"
 
 namespace qv {
 
@@ -25,7 +25,6 @@ constexpr int NameCentre = 314;
 constexpr int PlayerPaysRight = 464;
 constexpr int CargoRight = 594;
 
-constexpr int StationFontW = 12;
 constexpr int FiguresY = 435;
 constexpr int CashRight = 100;
 constexpr int FreeHoldRight = 224;

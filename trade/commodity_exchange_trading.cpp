@@ -7,12 +7,12 @@
 #include <array>
 #include <limits>
 
-#include "game/player_fields.h"
 #include "shell/sound.h"
-#include "station/lobby.h"
-#include "station/terminal.h"
+#include "state/nearby.h"
+#include "state/player_fields.h"
+#include "terminal/sections.h"
+#include "terminal/terminal.h"
 #include "trade/commodity_exchange.h"
-#include "world/nearby.h"
 
 namespace qv {
 

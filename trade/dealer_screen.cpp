@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "shell/letter_reveal.h"
 #include "shell/loader.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "station/lobby.h"
-#include "station/station_loop.h"
-#include "station/terminal.h"
+#include "terminal/sections.h"
+#include "terminal/terminal.h"
 #include "trade/dealer_rules.h"
 #include "trade/ship_dealer.h"
 
@@ -66,7 +66,6 @@ constexpr int ItemSize = 200;
 constexpr double ItemStep = 0.5;
 constexpr double ItemLastFrame = 35;
 
-constexpr int StationFontW = 12;
 constexpr int FiguresY = 435;
 constexpr int CarryRight = 224;
 

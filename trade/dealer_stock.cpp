@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "station/terminal.h"
+#include "state/nearby.h"
+#include "terminal/terminal.h"
 #include "trade/dealer_rules.h"
 #include "trade/ship_dealer.h"
-#include "world/nearby.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/text.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 #include "trade/dealer_rules.h"
 #include "trade/ship_dealer.h"
 

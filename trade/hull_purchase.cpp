@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "game/player_fields.h"
 #include "shell/sound.h"
-#include "station/terminal.h"
+#include "state/player_fields.h"
+#include "terminal/terminal.h"
 #include "trade/dealer_rules.h"
 #include "trade/ship_dealer.h"
 

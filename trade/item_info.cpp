@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/text.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 #include "trade/dealer_rules.h"
 #include "trade/ship_dealer.h"
 #include "world/catalogue.h"

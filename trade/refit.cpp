@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "flight/navigation.h"
+#include "ship/course.h"
 #include "ship/energy.h"
 #include "trade/dealer_rules.h"
 #include "trade/ship_dealer.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/button_table.h"
-#include "game/picture_catalogue.h"
-#include "game/planet_sprites.h"
+#include "shell/button_table.h"
+#include "shell/picture_catalogue.h"
+#include "shell/planet_sprites.h"
 #include "platform/picture.h"
 #include "tests/assetgen/generated_folder.h"
 #include "tests/harness/harness.h"

@@ -11,7 +11,7 @@
 
 #include "bridge/officer_console.h"
 #include "bridge/orders.h"
-#include "game/button_table.h"
+#include "shell/button_table.h"
 #include "game/button_texts.h"
 #include "shell/sound.h"
 #include "tests/harness/harness.h"

@@ -1,3 +1,4 @@
+#include "flight/requests.h"
 #include "tests/bridge/bridge_fixture.h"
 #include "world/ship_specs.h"
 
@@ -29,6 +30,7 @@ TEST(CombatMode, AttacksTheHailedShipAtOnce) {
     b.gs.HailShip = 321;
     b.gs.ScreenMode = 6;
     Butt_3_4(b.g);
+    StartRequestedFight(b.g);  // as the bridge's click does next
     EXPECT_EQ(b.gs.OppShip, 321);
     EXPECT_TRUE(b.gs.FightLoopOn);
     EXPECT_EQ(b.gs.HailShip, 321);

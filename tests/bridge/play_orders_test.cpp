@@ -8,7 +8,7 @@
 #include "tests/game/game_dir.h"
 #include "tests/harness/scenes.h"
 #include "world/catalogue.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "tests/bridge/bridge_fixture.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/main_loop.h"
+#include "shell/do_events.h"
 #include "tests/combat/fight_scene.h"
 
 namespace qv::test {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "contacts/trade_goods.h"
-#include "game/picture_catalogue.h"
+#include "shell/picture_catalogue.h"
 #include "shell/loader.h"
 #include "shell/sound.h"
 #include "shell/text.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "contacts/contacts.h"
+#include "flight/requests.h"
 #include "tests/contacts/contacts_game.h"
 
 namespace qv::test {
@@ -34,6 +35,7 @@ TEST_F(ShipBehaviour, HostileShipChasesThenAttacksByRelationDistanceAndViewer) {
         gs.FightLoopOn = false;
         gs.OppShip = 0;
         DrawOtherShips(h.game);
+        StartRequestedFight(h.game);  // as the flight pass does next
         EXPECT_EQ(gs.FightLoopOn, c.fight);
         EXPECT_EQ(gs.OppShip, c.fight ? 1 : 0);
         const bool chasing = gs.OShipDestX(1) == ShipAtX + 10 && gs.OShipDestY(1) == ShipAtY + 6;
@@ -53,6 +55,7 @@ TEST_F(ShipBehaviour, AttackHandsOverToTheFightAndEndsThePass) {
     gs.DragView = true;
 
     DrawOtherShips(h.game);
+    StartRequestedFight(h.game);  // as the flight pass does next
 
     EXPECT_TRUE(gs.FightLoopOn);
     EXPECT_EQ(gs.OppShip, 1);
@@ -85,6 +88,7 @@ TEST_F(ShipBehaviour, HeldBridgeStopsShipsButNotAnAttack) {
     Place(2, Frigate, -40, 0);
     gs.RaceRelation(1) = 0;
     DrawOtherShips(h.game);
+    StartRequestedFight(h.game);  // as the flight pass does next
     EXPECT_TRUE(gs.FightLoopOn);
     EXPECT_EQ(gs.OppShip, 2);
 }
@@ -98,6 +102,7 @@ TEST_F(ShipBehaviour, HunterAttacksWhateverItsKindAndFollowsIntoANebula) {
     gs.OShipState(1) = false;
     gs.RaceRelation(1) = 100;
     DrawOtherShips(h.game);
+    StartRequestedFight(h.game);  // as the flight pass does next
     EXPECT_TRUE(gs.FightLoopOn);
     EXPECT_EQ(gs.OppShip, 1);
 
@@ -107,6 +112,7 @@ TEST_F(ShipBehaviour, HunterAttacksWhateverItsKindAndFollowsIntoANebula) {
     Place(1, HumanScout, 30, 0);
     gs.OShipState(1) = false;
     DrawOtherShips(h.game);
+    StartRequestedFight(h.game);  // as the flight pass does next
     EXPECT_FALSE(gs.FightLoopOn);
     const int firstX = gs.OShipDestX(1), firstY = gs.OShipDestY(1);
     EXPECT_NE(std::hypot(firstX - X(1), firstY - Y(1)), 0);

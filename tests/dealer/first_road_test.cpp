@@ -3,7 +3,7 @@
 // the station, power to the drive and away across the map.
 #include <gtest/gtest.h>
 
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "tests/dealer/dealer_scene.h"
 
 namespace qv::test {

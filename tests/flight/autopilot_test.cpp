@@ -2,7 +2,7 @@
 // page of eleven rows, a click on one sets the course.
 #include <gtest/gtest.h>
 
-#include "flight/autopilot.h"
+#include "bridge/autopilot.h"
 #include "shell/text.h"
 #include "tests/flight/bridge_scene.h"
 

@@ -4,10 +4,10 @@
 // nebulas, no asteroid fields unless a test puts them there).
 #include <cmath>
 
-#include "flight/console.h"
+#include "console/console.h"
+#include "state/nearby.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
-#include "world/nearby.h"
 
 namespace qv::test {
 

@@ -2,7 +2,7 @@
 // there at its drives' speed and stops within 5 units.
 #include <gtest/gtest.h>
 
-#include "flight/navigation.h"
+#include "ship/course.h"
 #include "tests/flight/bridge_scene.h"
 #include "world/catalogue.h"
 #include "world/ship_specs.h"

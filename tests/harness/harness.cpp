@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/startup.h"
 
 namespace qv::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/picture_catalogue.h"
+#include "shell/picture_catalogue.h"
 #include "game/random_game.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/bridge_pictures.h"

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <string_view>
 
 #include "platform/headless/headless_platform.h"
-#include "station/news.h"
+#include "terminal/news.h"
 
 namespace qv::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/picture_catalogue.h"
+#include "shell/picture_catalogue.h"
 #include "platform/picture.h"
 
 namespace qv::test {

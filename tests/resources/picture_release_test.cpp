@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/picture_catalogue.h"
+#include "shell/picture_catalogue.h"
 #include "game/random_game.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/picture_release.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/startup.h"
 #include "tests/sdl/sdl_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/display.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "tests/shell/shell_game.h"
 
 namespace qv::test {

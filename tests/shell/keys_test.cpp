@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/startup.h"
 #include "shell/timers.h"
 #include "tests/shell/shell_game.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/main_menu.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/sound.h"
 #include "tests/shell/shell_game.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "tests/shell/shell_game.h"
 
 namespace qv::test {

@@ -1,3 +1,4 @@
+#include "flight/flight_timer.h"
 #include "ship/clock.h"
 #include "tests/ship/ship_test.h"
 

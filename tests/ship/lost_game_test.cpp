@@ -1,4 +1,4 @@
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "tests/ship/ship_test.h"
 
 namespace qv::test {

@@ -1,7 +1,7 @@
 // The ship's systems played through the flight screen: passes at 60 a
 // second, a tick of the game clock every 6 of them, clicks on the panels.
 #include "ship/clock.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "tests/ship/ship_test.h"
 
 namespace qv::test {

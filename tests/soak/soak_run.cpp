@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "game/player_fields.h"
+#include "state/player_fields.h"
 #include "game/save_check.h"
 #include "game/save_files.h"
 #include "combat/fight_loop.h"

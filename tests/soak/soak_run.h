@@ -15,7 +15,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 
 namespace qv::soak {
 

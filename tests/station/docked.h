@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/main_loop.h"
+#include "shell/sound.h"
 #include "station/lobby.h"
 #include "station/lounge.h"
-#include "station/news.h"
-#include "shell/main_loop.h"
-#include "shell/sound.h"
+#include "terminal/news.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
 

@@ -1,11 +1,10 @@
 // Docking, the station pass and the letter reveal.
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 #include "station/arrival.h"
 #include "station/station_loop.h"
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 #include "tests/harness/content_fixture.h"
 #include "tests/station/docked.h"
 

@@ -1,7 +1,7 @@
 // The meeting lounge: hiring, cards, dismissal, news and the pirates' offers.
 #include <gtest/gtest.h>
 
-#include "station/crew.h"
+#include "terminal/crew.h"
 #include "tests/station/docked.h"
 
 namespace qv::test {

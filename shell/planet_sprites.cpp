@@ -1,4 +1,4 @@
-#include "game/planet_sprites.h"
+#include "shell/planet_sprites.h"
 
 #include <string>
 

@@ -1,22 +1,16 @@
 #pragma once
-// The letter reveal that types every station text out, letter by letter,
-// and the lobby terminal with its Continue, Yes and No buttons.
-//
-// Each text line i has its counters LetterCount(i, 1..200): a letter starts
-// once its left neighbour (the first letter: the line's seed in column 0)
-// has passed 0.3, grows 0.3 a pass up to 3, shows from above 1, and is drawn
-// from the terminal font at a source row that slides down with its counter
-// until it settles.
+// Station text typed out letter by letter, and the lobby terminal with its
+// Continue, Yes and No buttons.
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "shell/game.h"
+#include "shell/letter_reveal.h"
 
 namespace qv {
 
 // Letters of the terminal font are 8 x 8 cells, set 6 pixels apart.
-inline constexpr int TermCell = 8;
 inline constexpr int TermAdvance = 6;
 
 // Rows of the terminal font besides the reveal: the look under the mouse,
@@ -34,12 +28,6 @@ inline constexpr int RevealedLit = -2;
 // The look of a list row under the mouse, chosen or not to be had: the
 // later wins; none leaves the letters to their reveal.
 int MarkedLook(bool hover, bool chosen, bool unavailable = false);
-
-// One step of the reveal, once a pass.
-void a_AddToLetterCount(Game& g);
-
-// Source row of a letter whose counter is `count`.
-int RevealTop(double count);
 
 // Draws `text` letter by letter from the terminal font, letter j (from 1)
 // at (x + 6j, y), each only once its counter LetterCount(line, j) has

@@ -1,10 +1,11 @@
 // The viewer's pictures: the planet in orbit and the hailed ship, each one
 // of a few variants of its kind.
+#include "shell/viewer_pictures.h"
+
 #include <string>
 
-#include "flight/navigation.h"
 #include "shell/loader.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
 
 namespace qv {
 

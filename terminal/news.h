@@ -25,4 +25,8 @@ void a_ChangeNewsText(Game& g);
 // at a pirate station.
 void a_DrawStationNews(Game& g);
 
+// The list row of NEWS: the first row of the station's people whose person
+// has no name (11 when all ten are named).
+int LoungeNewsRow(const GameState& gs);
+
 }  // namespace qv

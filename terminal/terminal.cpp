@@ -1,17 +1,10 @@
-#include "station/terminal.h"
+#include "terminal/terminal.h"
 
 #include "shell/text.h"
-#include "station/station_loop.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int Lines = 20;
-constexpr int Columns = 200;
-constexpr double RevealStep = 0.3;
-constexpr double RevealFull = 3;
-constexpr double ShownFrom = 1;  // a letter shows once its counter is above this
 
 // The terminal block is bottom-aligned: its last line stands at y 152.
 constexpr int TermX = 360;
@@ -36,26 +29,6 @@ void DrawButton(Game& g, const TermButton& b, const Picture* pic, Point at) {
 
 }  // namespace
 
-void a_ClearTermScreen(Game& g) {
-    for (int line = 1; line <= Lines; ++line) {
-        for (int i = 1; i <= Columns; ++i) g.gs.LetterCount(line, i) = 0;
-        g.gs.LetterCount(line, 0) = RevealFull;
-    }
-}
-
-void a_AddToLetterCount(Game& g) {
-    auto& count = g.gs.LetterCount;
-    for (int line = 1; line <= Lines; ++line)
-        for (int j = 1; j <= Columns; ++j) {
-            if (count(line, j - 1) <= RevealStep) continue;
-            double& c = count(line, j);
-            c += RevealStep;
-            if (c > RevealFull) c = RevealFull;
-        }
-}
-
-int RevealTop(double count) { return static_cast<int>(Round((count - 1) * TermCell)); }
-
 int MarkedLook(bool hover, bool chosen, bool unavailable) {
     int look = Revealed;
     if (hover) look = HoverRow;
@@ -70,7 +43,7 @@ void DrawTermText(Game& g, std::string_view text, int x, int y, int line, int lo
     for (int j = 1; j <= static_cast<int>(text.size()); ++j) {
         const int cell = GlyphCell(text[static_cast<size_t>(j - 1)]);
         const double count = g.gs.LetterCount(line, j);
-        if (cell < 0 || count <= ShownFrom) continue;
+        if (cell < 0 || count <= RevealShownFrom) continue;
         const int top = look >= 0 ? look : RevealTop(count) + (look == RevealedLit ? LitOffset : 0);
         BltFast(back, x + TermAdvance * j, y, font, SrcRect{TermCell * cell, top, TermCell * (cell + 1), top + TermCell},
                 BlitMode::Keyed);

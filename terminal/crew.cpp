@@ -1,12 +1,12 @@
-#include "station/crew.h"
+#include "terminal/crew.h"
 
 #include <array>
 #include <string_view>
 
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "station/terminal.h"
-#include "world/nearby.h"
+#include "state/nearby.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 

@@ -1,26 +1,28 @@
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 
+#include "app/click_dispatch.h"
 #include "combat/fight_loop.h"
+#include "combat/fight_timer.h"
 #include "events/event_loop.h"
-#include "flight/mouse_down.h"
+#include "flight/flight_timer.h"
 #include "flight/run_loop.h"
 #include "game/main_menu.h"
 #include "shell/startup.h"
-#include "shell/timers.h"
 #include "station/station_loop.h"
 
 namespace qv {
 
-Screen RunningScreen(const GameState& gs) {
-    if (gs.MainMenuOn) return Screen::MainMenu;
-    if (gs.FightLoopOn) return Screen::Fight;
-    if (gs.EventLoopOn) return Screen::Encounter;
-    if (gs.StationLoopOn) return Screen::Station;
-    if (gs.RunLoopOn) return Screen::Flight;
-    return Screen::None;
-}
+namespace {
+
+// The window's messages go to the top-level loop's dispatch: the click to
+// the running screen, the 100 ms tick to the bridge, the 1000 ms one to the
+// fight.
+void InstallHandlers(Game& g) { g.handlers = {Form_MouseDown, Timer1_Timer, Timer2_Timer}; }
+
+}  // namespace
 
 void RunPass(Game& g) {
+    InstallHandlers(g);
     switch (RunningScreen(g.gs)) {
         case Screen::MainMenu: b_MainMenuPass(g); break;
         case Screen::Fight: d_FightLoopPass(g); break;
@@ -37,24 +39,11 @@ void RunPass(Game& g) {
 
 void RunGame(Game& g) {
     try {
+        InstallHandlers(g);
         Form_Load(g);
         while (!g.quit) RunPass(g);
     } catch (const GameUnloaded&) {
     }
-}
-
-void DoEvents(Game& g) {
-    InputEvent ev;
-    const Screen before = RunningScreen(g.gs);
-    while (!g.quit && g.platform.PollEvent(ev)) {
-        switch (ev.kind) {
-            case InputEvent::Kind::MouseDown: Form_MouseDown(g, ev.button); break;
-            case InputEvent::Kind::KeyDown: Form_KeyDown(g, ev.key); break;
-            case InputEvent::Kind::Quit: Form_Unload(g); break;
-        }
-        if (RunningScreen(g.gs) != before) return;
-    }
-    if (!g.quit) RunTimers(g);
 }
 
 }  // namespace qv

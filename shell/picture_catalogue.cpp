@@ -1,4 +1,4 @@
-#include "game/picture_catalogue.h"
+#include "shell/picture_catalogue.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
-#include "flight/console.h"
-
 #include <utility>
+
+#include "console/console.h"
 
 namespace qv {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/button_table.h"
-#include "game/planet_sprites.h"
+#include "shell/button_table.h"
+#include "shell/planet_sprites.h"
 #include "state/game_state.h"
 
 namespace qv {

@@ -1,9 +1,10 @@
-#include "station/news.h"
+#include "terminal/news.h"
 
 #include <string>
 
-#include "station/lobby.h"
-#include "station/terminal.h"
+#include "state/nearby.h"
+#include "terminal/sections.h"
+#include "terminal/terminal.h"
 
 namespace qv {
 
@@ -85,6 +86,16 @@ void a_ChangeNewsText(Game& g) {
 void a_DrawStationNews(Game& g) {
     const auto& lines = AtPirateStation(g.gs) ? g.gs.NewsPirate : g.gs.NewsFed;
     for (int i = 1; i <= 10 && !lines(i).empty(); ++i) DrawPageLine(g, i, lines(i), i);
+}
+
+// The people present at a station: ten places.
+constexpr int Places = 10;
+
+int LoungeNewsRow(const GameState& gs) {
+    const int p = DockedPlanet(gs);
+    for (int i = 1; i <= Places; ++i)
+        if (gs.Person(gs.StationPeople(p, i)).Name.empty()) return i;
+    return Places + 1;
 }
 
 }  // namespace qv

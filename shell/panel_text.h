@@ -3,7 +3,7 @@
 // the background, and the panel font at a pitch of its own.
 #include <string_view>
 
-#include "flight/small_font.h"
+#include "shell/small_font.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "contacts/panel_text.h"
+#include "shell/panel_text.h"
 
 namespace qv {
 

@@ -1,13 +1,13 @@
-#include "flight/console.h"
+#include "console/console.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "flight/cursor_pos.h"
-#include "flight/navigation.h"
+#include "console/cursor_pos.h"
+#include "shell/letter_reveal.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "station/station_loop.h"
+#include "shell/viewer_pictures.h"
 
 namespace qv {
 

@@ -1,16 +1,16 @@
-#include "flight/autopilot.h"
+#include "bridge/autopilot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "flight/console.h"
-#include "flight/cursor_pos.h"
-#include "flight/navigation.h"
-#include "flight/small_font.h"
+#include "console/console.h"
+#include "console/cursor_pos.h"
+#include "shell/small_font.h"
 #include "shell/sound.h"
+#include "ship/course.h"
+#include "state/nearby.h"
 #include "world/catalogue.h"
-#include "world/nearby.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "game/button_table.h"
+#include "shell/button_table.h"
 
 #include <string>
 

@@ -1,0 +1,10 @@
+#pragma once
+#include "shell/game.h"
+
+namespace qv {
+
+// The arrival check: near a planet, the near-planet buttons and the orbit
+// offer; with a scan pending, the scan report.
+void CheckDistance(Game& g);
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+#include "shell/game.h"
+
+namespace qv {
+
+// Loads the viewer's picture of the planet in orbit, and of the hailed ship.
+void LoadOrbitPic(Game& g);
+void LoadOShipOSidePic(Game& g);
+
+}  // namespace qv
