@@ -133,11 +133,15 @@ void d_EndFight(Game& g) {
     ReturnToFlight(g);
 }
 
+void d_CloseFight(Game& g) {
+    g.gs.FightLoopOn = false;
+    g.gs.Timer2Enabled = false;
+    UnloadFightBitmaps(g);
+}
+
 void d_LoseGame(Game& g, int reason) {
     GameState& gs = g.gs;
-    gs.FightLoopOn = false;
-    gs.Timer2Enabled = false;
-    UnloadFightBitmaps(g);
+    d_CloseFight(g);
     // A fight started from an encounter leaves no encounter behind.
     gs.EventLoopOn = false;
     gs.ShipEvent(EvGameLost).Active = true;

@@ -7,7 +7,9 @@
 #include <set>
 
 #include "platform/headless/headless_platform.h"
+#include "game/save_game.h"
 #include "shell/do_events.h"
+#include "tests/game/game_dir.h"
 #include "tests/combat/fight_scene.h"
 
 namespace qv::test {
@@ -257,6 +259,49 @@ TEST(FightPlay, TheMainMenuOverAFightStopsItsCountdownsAndItsFire) {
     EXPECT_FALSE(gs.MainMenuOn);
     EXPECT_EQ(RunningScreen(gs), Screen::Fight);
     EXPECT_TRUE(f.PassUntil([&] { return gs.AutodestructCountdown < countdown; }, 70)) << "the fight goes on";
+}
+
+// An encounter that fell due while a page waited on the bridge still waits
+// when a ship attacks meanwhile: the menu's Resume goes back into the fight.
+TEST(FightPlay, ResumeGoesBackIntoAFightOverAWaitingEncounter) {
+    FightScene f;
+    GameState& gs = f.gs;
+    f.Place(1, HumanFrigate, 30, 0);
+    gs.ShipEvent(EvEncounter).Active = true;
+    gs.ShipEvent(EvEncounter).Param = 4;
+    f.Start(1);
+    f.h.Key(VkEscape);
+    f.h.MenuClick(2);  // Resume
+    EXPECT_TRUE(gs.FightLoopOn);
+    EXPECT_EQ(RunningScreen(gs), Screen::Fight);
+    EXPECT_NE(gs.FightBackPic, nullptr);
+    EXPECT_TRUE(gs.Timer2Enabled);
+    EXPECT_TRUE(gs.ShipEvent(EvEncounter).Active) << "the encounter waits on";
+}
+
+// The menu's Load over a fight closes it: its timer and pictures go, and
+// flight runs on what was loaded.
+TEST(FightPlay, LoadingAGameOverAFightClosesIt) {
+    TempGameDir dir("combat_load");
+    Harness h(dir.str());
+    NewGameInFlightWithShip(h);
+    GameState& gs = h.gs();
+    ASSERT_TRUE(SaveGame(h.game));
+    gs.OShipType(1) = HumanFrigate;
+    gs.OppShip = 1;
+    d_FightLoop(h.game);
+    ASSERT_TRUE(gs.FightLoopOn);
+    h.Pass(1);
+    h.Key(VkEscape);
+    h.MenuClick(3);  // Load
+    EXPECT_FALSE(gs.FightLoopOn);
+    EXPECT_FALSE(gs.Timer2Enabled);
+    EXPECT_TRUE(gs.Timer1Enabled);
+    EXPECT_EQ(gs.FightBackPic, nullptr);
+    EXPECT_EQ(gs.OppShipPic, nullptr);
+    EXPECT_NE(gs.StarPic1, nullptr);
+    h.Pass(1);
+    EXPECT_EQ(RunningScreen(gs), Screen::Flight);
 }
 
 TEST(FightPlay, AnotherHostileShipInSightAttacksAsSoonAsTheFightIsWon) {
