@@ -29,28 +29,19 @@ constexpr Point WeaponsToShields{484, 456}, ShieldsToWeapons{509, 456};
 constexpr Point WeaponRow(int r) { return {300, 353 + 11 * (r - 1)}; }
 constexpr Point TargetButton(int k) { return {400, 356 + 23 * (k - 1)}; }
 
-// A ship with a power plant, drive, scanner and computer, a shield and
-// the given weapons on the following hardpoints: a JAYSOON (16 hardpoints).
+// A JAYSOON (16 hardpoints) with a power plant, drive, scanner and
+// computer, a shield unless none is asked for, and the given weapons on
+// the following hardpoints, each launcher with its full load; its weapons
+// and shields at their nominal power on the bridge.
 inline void ArmShip(Game& g, std::initializer_list<std::pair<int, int>> weapons, bool shield = true) {
     std::vector<std::pair<int, int>> comps = {{CompPowerPlant, 6}, {CompDrive, 1}, {CompScanner, 1}, {CompComputer, 1}};
     if (shield) comps.emplace_back(CompShield, 1);
     comps.insert(comps.end(), weapons.begin(), weapons.end());
+    FitShip(g, 4, 4, comps);
     GameState& gs = g.gs;
-    gs.ShipHullId(1) = 4;
-    gs.ShipHullId(2) = 4;
-    gs.ShipHullMax = gs.HullPoints(4, 4);
-    gs.ShipHull = static_cast<double>(gs.ShipHullMax);
-    gs.ShipHardpoints = gs.HullHardpoints(4, 4);
-    for (int i = 1; i <= 20; ++i) gs.HardpointComp(i, 1) = gs.HardpointComp(i, 2) = 0;
-    int h = 0;
-    for (auto [group, item] : comps) {
-        ++h;
-        gs.HardpointComp(h, 1) = static_cast<int16_t>(group);
-        gs.HardpointComp(h, 2) = static_cast<int16_t>(item);
-        gs.HardpointCond(h) = CompSpecValue(gs, group, item, CompMaxCondField(group));
-        if (group == CompLauncher) Store(gs.HardpointAmmo(h), CompSpecValue(gs, group, item, 10));
-    }
-    // Weapons and shields at their nominal power on the bridge.
+    for (int h = 1; h <= gs.ShipHardpoints; ++h)
+        if (gs.HardpointComp(h, 1) == CompLauncher)
+            Store(gs.HardpointAmmo(h), CompSpecValue(gs, CompLauncher, gs.HardpointComp(h, 2), 10));
     gs.EnergyWeaponsAllot = gs.EnergyWeaponsLevel = 100.0;
     gs.EnergyShieldsAllot = gs.EnergyShieldsLevel = 100.0;
 }

@@ -177,15 +177,21 @@ void Click(Session& s, Point at, Figures& f, int passes = 1) {
 // picture away.
 void NewGame(Session& s, Figures& f) { Click(s, MenuNewGame, f); }
 
-// A new game taken out into flight with a fitted ship, then saved.
-bool MakeSaveInFlight(Session& s, Figures& f) {
-    Boot(s, f);
+// A new game taken out of its first station into open space with a
+// fitted ship (not yet flown: the next pass is its first in flight).
+void NewGameOutWithShip(Session& s, Figures& f) {
     NewGame(s, f);
     GameState& gs = s.game.gs;
     gs.ShipEvent(EvStationVisit).Active = false;
     gs.ScreenMode = 0;
     gs.TimeStep = 0.1;
     test::FitShip(s.game);
+}
+
+// A new game taken out into flight with a fitted ship, then saved.
+bool MakeSaveInFlight(Session& s, Figures& f) {
+    Boot(s, f);
+    NewGameOutWithShip(s, f);
     Pass(s, 1, f);
     return SaveGame(s.game);
 }
@@ -222,12 +228,8 @@ void Refight(Session& s, int type) {
 // A new game out in flight with a fitted ship, its crew hired and its
 // weapons and shields powered, set upon by a ship of `type` close by.
 bool StartFight(Session& s, int type, Figures& f) {
-    NewGame(s, f);
+    NewGameOutWithShip(s, f);
     GameState& gs = s.game.gs;
-    gs.ShipEvent(EvStationVisit).Active = false;
-    gs.ScreenMode = 0;
-    gs.TimeStep = 0.1;
-    test::FitShip(s.game);
     test::HireCrew(s.game);
     gs.EnergyWeaponsAllot = gs.EnergyWeaponsLevel = 100.0;
     gs.EnergyShieldsAllot = gs.EnergyShieldsLevel = 100.0;
