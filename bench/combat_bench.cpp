@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/bridge_pictures.h"
+#include "shell/picture_release.h"
 #include "tests/combat/fight_scene.h"
 
 namespace {

@@ -34,9 +34,8 @@ void d_LoseGame(Game& g, int reason);
 inline constexpr int LostShip = 1;
 inline constexpr int LostCrew = 2;
 
-// Pictures (fight_pictures.cpp).
+// Pictures (fight_pictures.cpp); the shell releases them (UnloadFightBitmaps).
 void d_LoadFightGfx(Game& g);
-void UnloadFightBitmaps(Game& g);
 
 // The opponent: its class, race and whether the fight can be had at all.
 int OppClassOf(int type);

@@ -9,6 +9,7 @@
 #include "contacts/ship_traits.h"
 #include "shell/bridge_pictures.h"
 #include "shell/music.h"
+#include "shell/picture_release.h"
 #include "ship/energy.h"
 #include "ship/ship_systems.h"
 #include "world/hulls.h"
@@ -133,15 +134,12 @@ void d_EndFight(Game& g) {
     ReturnToFlight(g);
 }
 
-void d_CloseFight(Game& g) {
-    g.gs.FightLoopOn = false;
-    g.gs.Timer2Enabled = false;
-    UnloadFightBitmaps(g);
-}
-
 void d_LoseGame(Game& g, int reason) {
     GameState& gs = g.gs;
-    d_CloseFight(g);
+    // The fight closes: no flag, no timer, no pictures, no end of its own.
+    gs.FightLoopOn = false;
+    gs.Timer2Enabled = false;
+    UnloadFightBitmaps(g);
     // A fight started from an encounter leaves no encounter behind.
     gs.EventLoopOn = false;
     gs.ShipEvent(EvGameLost).Active = true;

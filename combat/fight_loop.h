@@ -16,10 +16,7 @@ void d_FightLoop(Game& g);
 void d_FightLoopPass(Game& g);
 // The fight screen's click handling.
 void d_CheckMouseDown(Game& g);
-// Closes a fight that another screen takes over from (the main menu's New
-// game or Load, or a lost game): no fight flag, no fight timer, no fight
-// pictures; nothing of the fight's end is carried out.
-void d_CloseFight(Game& g);
+
 
 // A ship of one of `types` drawn at random among the quadrant's ships, each
 // equally likely; 0 when there is none.

@@ -1,5 +1,5 @@
-// The fight's own pictures: loaded behind the fight's loading screen when a
-// fight starts, released when it ends. Besides the fixed set, the
+// The fight's own pictures, loaded behind the fight's loading screen when a
+// fight starts (the shell releases them when it ends). Besides the fixed set, the
 // opponent's picture follows its race and class, and each of the player's
 // weapon rows has the picture of its shot.
 #include <algorithm>
@@ -40,16 +40,6 @@ constexpr FightPicture FixedPictures[] = {
     {&CombatFields::FightExploPic, "\\gfx\\fight\\explo.bmp"},
     {&CombatFields::OppShieldPic, "\\gfx\\fight\\oshield.bmp"},
     {&CombatFields::ShipShieldPic, "\\gfx\\fight\\shield.bmp"},
-};
-
-// What the end of a fight releases, in this order, before the shot pictures.
-constexpr PicturePtr CombatFields::*ReleaseOrder[] = {
-    &CombatFields::SurrenderPic,    &CombatFields::WarningsPic,  &CombatFields::TargetButtPic,
-    &CombatFields::EnemyIconPic,    &CombatFields::ImpactPic,    &CombatFields::FightBackPic,
-    &CombatFields::FightEnergyPic,  &CombatFields::EnergyMarkerPic, &CombatFields::IndiSmallPic,
-    &CombatFields::IndiLargePic,    &CombatFields::FightCompsPic, &CombatFields::FightFontPic,
-    &CombatFields::ReadyButtonPic,  &CombatFields::SpecsPic,     &CombatFields::FightExploPic,
-    &CombatFields::OppShieldPic,    &CombatFields::ShipShieldPic, &CombatFields::OppShipPic,
 };
 
 constexpr int StaticFrames = 5;
@@ -97,12 +87,6 @@ void d_LoadFightGfx(Game& g) {
     }
     gs.LoadMode = 0;
     gs.LoadCount = 0;
-}
-
-void UnloadFightBitmaps(Game& g) {
-    GameState& gs = g.gs;
-    for (PicturePtr CombatFields::*field : ReleaseOrder) (gs.*field).reset();
-    for (PicturePtr& pic : gs.FightWeaponPic) pic.reset();
 }
 
 }  // namespace qv

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "combat/fight_loop.h"
 #include "game/new_game.h"
 #include "game/save_game.h"
 #include "shell/bridge_pictures.h"
@@ -11,6 +10,7 @@
 #include "shell/display.h"
 #include "shell/do_events.h"
 #include "shell/music.h"
+#include "shell/picture_release.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 
@@ -26,12 +26,18 @@ int ButtonTop(int i) { return TitleHeight + ButtonHeight * (i - 1); }
 
 void ClickSound(Game& g) { PlaySoundEffect(g, SndClick, 1); }
 
-// New game and Load leave the screen below for good: a fight closes (its
-// timer and pictures go) and no screen flag of the old game is left to take
-// the clicks.
+// A fight the menu leaves for another game is over: its timer and pictures go.
+void CloseFight(Game& g) {
+    g.gs.Timer2Enabled = false;
+    g.gs.FightLoopOn = false;
+    UnloadFightBitmaps(g);
+}
+
+// New game and Load leave the screen below for good: a fight closes and no
+// screen flag of the old game is left to take the clicks.
 void LeaveScreenBelow(Game& g) {
     GameState& gs = g.gs;
-    d_CloseFight(g);
+    CloseFight(g);
     gs.StationLoopOn = false;
     gs.EventLoopOn = false;
 }
@@ -83,7 +89,7 @@ void b_Resume(Game& g) {
 void LoadIntoRunningGame(Game& g) {
     GameState& gs = g.gs;
     const bool fighting = gs.FightLoopOn;
-    d_CloseFight(g);
+    CloseFight(g);
     ClickSound(g);
     gs.ShipEvent(12).Active = false;
     gs.ShipEvent(30).Active = false;
