@@ -10,6 +10,7 @@
 #include "shell/display.h"
 #include "shell/do_events.h"
 #include "shell/music.h"
+#include "shell/picture_release.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 
@@ -25,18 +26,25 @@ int ButtonTop(int i) { return TitleHeight + ButtonHeight * (i - 1); }
 
 void ClickSound(Game& g) { PlaySoundEffect(g, SndClick, 1); }
 
-// New game and Load leave the screen below for good: a fight's timer stops
-// and no screen flag of the old game is left to take the clicks.
-void LeaveScreenBelow(GameState& gs) {
-    gs.Timer2Enabled = false;
-    gs.FightLoopOn = false;
+// A fight the menu leaves for another game is over: its timer and pictures go.
+void CloseFight(Game& g) {
+    g.gs.Timer2Enabled = false;
+    g.gs.FightLoopOn = false;
+    UnloadFightBitmaps(g);
+}
+
+// New game and Load leave the screen below for good: a fight closes and no
+// screen flag of the old game is left to take the clicks.
+void LeaveScreenBelow(Game& g) {
+    GameState& gs = g.gs;
+    CloseFight(g);
     gs.StationLoopOn = false;
     gs.EventLoopOn = false;
 }
 
 void b_NewGame(Game& g) {
     GameState& gs = g.gs;
-    LeaveScreenBelow(gs);
+    LeaveScreenBelow(g);
     EraseInfo(g);
     ClickSound(g);
     gs.MainMenuOn = false;
@@ -58,8 +66,8 @@ void b_Resume(Game& g) {
         PlayTrack(g, 3);
         return;
     }
-    if (gs.ShipEvent(20).Active) {
-        gs.FightLoopOn = false;
+    // An encounter that waits to be entered waits on below a fight as well.
+    if (gs.ShipEvent(20).Active && !gs.FightLoopOn) {
         PlayTrack(g, 3);
         if (gs.EventLoopOn) return;
         // A pending encounter that was not entered yet: the tests go on.
@@ -80,20 +88,21 @@ void b_Resume(Game& g) {
 
 void LoadIntoRunningGame(Game& g) {
     GameState& gs = g.gs;
-    gs.Timer2Enabled = false;
+    const bool fighting = gs.FightLoopOn;
+    CloseFight(g);
     ClickSound(g);
     gs.ShipEvent(12).Active = false;
     gs.ShipEvent(30).Active = false;
     // Docked or fighting, the bridge pictures were released: load them again.
-    if (!gs.RunLoopOn || gs.FightLoopOn) {
+    if (!gs.RunLoopOn || fighting) {
         gs.LoadCount = 0;
         gs.LoadMode = 1;
         LoadMainBitmaps(g);
         gs.LoadMode = 0;
     }
-    gs.FightLoopOn = false;
     gs.MainMenuOn = false;
     gs.RunLoopOn = true;
+    if (fighting) gs.Timer1Enabled = true;  // flight's clock, stopped by the fight
     // A save that cannot be read leaves the running game as it was, and
     // flight runs next all the same: the station visit or encounter below
     // has been left (a pending encounter is entered again from flight).
@@ -103,7 +112,7 @@ void LoadIntoRunningGame(Game& g) {
 
 void LoadWithNoGame(Game& g) {
     GameState& gs = g.gs;
-    LeaveScreenBelow(gs);
+    LeaveScreenBelow(g);
     ClickSound(g);
     gs.MainMenuOn = false;
     gs.LoadRequested = true;

@@ -53,6 +53,20 @@ uint16_t FromBgr(const uint8_t* p) {
 
 // One row of each kind of pixel, decoded straight into 16 bits.
 void IndexedRow(const uint8_t* line, int bpp, int width, const uint16_t* palette, uint16_t* out) {
+    // A byte or half a byte a pixel are the common cases (the fight's large
+    // sheets): no division per pixel.
+    if (bpp == 8) {
+        for (int x = 0; x < width; ++x) out[x] = palette[line[x]];
+        return;
+    }
+    if (bpp == 4) {
+        for (int x = 0; x + 1 < width; x += 2) {
+            out[x] = palette[line[x / 2] >> 4];
+            out[x + 1] = palette[line[x / 2] & 15];
+        }
+        if (width % 2) out[width - 1] = palette[line[width / 2] >> 4];
+        return;
+    }
     const int perByte = 8 / bpp;
     const int levels = (1 << bpp) - 1;
     for (int x = 0; x < width; ++x) {

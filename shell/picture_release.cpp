@@ -25,6 +25,14 @@ void UnloadStationBitmaps(Game& g) {
     for (int i = 1; i <= 2; ++i) s.StationMarkerPic(i).reset();
 }
 
+void UnloadFightBitmaps(Game& g) {
+    GameState& s = g.gs;
+    ReleaseAll(s.SurrenderPic, s.WarningsPic, s.TargetButtPic, s.EnemyIconPic, s.ImpactPic, s.FightBackPic,
+               s.FightEnergyPic, s.EnergyMarkerPic, s.IndiSmallPic, s.IndiLargePic, s.FightCompsPic, s.FightFontPic,
+               s.ReadyButtonPic, s.SpecsPic, s.FightExploPic, s.OppShieldPic, s.ShipShieldPic, s.OppShipPic,
+               s.FightWeaponPic);
+}
+
 void Kraj(Game& g) {
     GameState& s = g.gs;
     // Start-up and the loading screen.
@@ -46,11 +54,7 @@ void Kraj(Game& g) {
                s.DealerSelectPic, s.CompPic, s.NewsPic);
     // Encounter.
     ReleaseAll(s.EventBackPic, s.EventPic);
-    // Fight.
-    ReleaseAll(s.FightBackPic, s.OppShipPic, s.FightWeaponPic, s.FightExploPic, s.ImpactPic, s.OppShieldPic,
-               s.ShipShieldPic, s.EnemyIconPic, s.SurrenderPic, s.WarningsPic, s.TargetButtPic, s.FightEnergyPic,
-               s.EnergyMarkerPic, s.ReadyButtonPic, s.SpecsPic, s.IndiSmallPic, s.IndiLargePic, s.FightCompsPic,
-               s.FightFontPic);
+    UnloadFightBitmaps(g);
 }
 
 }  // namespace qv

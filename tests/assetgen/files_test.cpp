@@ -124,6 +124,19 @@ constexpr GameFile kGameFiles[] = {
     {"gfx/events/12/#.bmp", 1, 4}, {"gfx/events/13/#.bmp", 1, 8}, {"gfx/events/14/#.bmp", 1, 5},
     {"gfx/events/15/#.bmp", 1, 3}, {"gfx/events/16/#.bmp", 1, 6}, {"gfx/events/17/#.bmp", 1, 3},
     {"gfx/events/18/#.bmp", 1, 4}, {"gfx/faces/hero_#.bmp", 1, 2},
+    // The fight screen: its fixed pictures, the opponent by race and class,
+    // and the player's shots by weapon.
+    {"gfx/fight/surrender.bmp"}, {"gfx/fight/warnings.bmp"}, {"gfx/fight/target_butt.bmp"},
+    {"gfx/fight/enemy_icon.bmp"}, {"gfx/fight/impact.bmp"}, {"gfx/fight/fight_back.bmp"}, {"gfx/fight/energy.bmp"},
+    {"gfx/fight/energy_marker.bmp"}, {"gfx/fight/indi_small.bmp"}, {"gfx/fight/indi_large.bmp"},
+    {"gfx/fight/comps.bmp"}, {"gfx/fight/ready_button.bmp"}, {"gfx/fight/specs.bmp"}, {"gfx/fight/explo.bmp"},
+    {"gfx/fight/oshield.bmp"}, {"gfx/fight/shield.bmp"},
+    {"gfx/fight/oship/1_#.bmp", 1, 4}, {"gfx/fight/oship/2_1.bmp"}, {"gfx/fight/oship/2_3.bmp"},
+    {"gfx/fight/oship/3_1.bmp"}, {"gfx/fight/oship/3_2.bmp"}, {"gfx/fight/oship/3_4.bmp"},
+    {"gfx/fight/oship/4_3.bmp"}, {"gfx/fight/oship/4_4.bmp"}, {"gfx/fight/oship/5_#.bmp", 1, 3},
+    {"gfx/fight/oship/6_2.bmp"}, {"gfx/fight/oship/6_4.bmp"}, {"gfx/fight/oship/7_5.bmp"},
+    {"gfx/fight/wpns/l_#.bmp", 1, 11}, {"gfx/fight/wpns/r_#.bmp", 1, 11}, {"gfx/fight/wpns/dragon.bmp"},
+    {"gfx/fight/wpns/rapier.bmp"}, {"gfx/fight/wpns/shrike.bmp"},
 };
 
 std::string Fill(const char* pattern, int n) {

@@ -1,5 +1,6 @@
 #include "flight/requests.h"
 #include "tests/bridge/bridge_fixture.h"
+#include "world/ship_specs.h"
 
 namespace qv::test {
 namespace {
@@ -23,7 +24,9 @@ TEST(CombatMode, SwitchesOnAndOffWithTheSmallDoors) {
 
 TEST(CombatMode, AttacksTheHailedShipAtOnce) {
     Bridge b;
+    DefineShipSpecs(b.g);
     b.gs.OShipCount = 400;
+    b.gs.OShipType(321) = 3;
     b.gs.HailShip = 321;
     b.gs.ScreenMode = 6;
     Butt_3_4(b.g);

@@ -155,7 +155,8 @@ TEST(MeetingShips, AHostilePirateClosesInAndTheFightBegins) {
     EXPECT_FALSE(gs.DragView);
     EXPECT_EQ(b.h.TracksPlayed(), std::vector<int>{2});
 
-    b.h.Pass(2);  // the stand-in fight ends at once: back on the bridge
+    b.h.Pass(2);  // the fight runs over the bridge, which waits below it
+    EXPECT_TRUE(gs.FightLoopOn);
     EXPECT_TRUE(gs.RunLoopOn);
 }
 

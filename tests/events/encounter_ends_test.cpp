@@ -59,9 +59,10 @@ TEST(EncounterEnds, AFightAgainstAPirate) {
     const int type = s.gs.OShipType(s.gs.OppShip);
     EXPECT_TRUE(type == 5 || type == 8 || type == 19) << type;
     EXPECT_EQ(s.Experience(), exp);
-    s.h.Pass(3);  // the fight ends in flight, and no encounter comes back
-    EXPECT_TRUE(s.gs.RunLoopOn);
+    s.h.Pass(3);  // the fight has the screen, and no encounter comes back under it
+    EXPECT_TRUE(s.gs.FightLoopOn);
     EXPECT_FALSE(s.gs.EventLoopOn);
+    EXPECT_FALSE(s.gs.ShipEvent(EvEncounter).Active);
 }
 
 // A quadrant without a ship to fight: the encounter ends as if the fight

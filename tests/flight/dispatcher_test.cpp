@@ -91,8 +91,11 @@ TEST(Dispatcher, ACombatClickOnAShipStartsTheFight) {
     EXPECT_TRUE(gs.RunLoopOn) << "flight waits below the fight";
     EXPECT_EQ(gs.StarPic1, nullptr) << "the bridge's pictures make room for the fight's";
 
-    // Back from the fight, the bridge has every picture once again.
+    // Back from the fight (the opponent's surrender accepted), the bridge
+    // has every picture once again.
     b.h.Pass(1);
+    gs.OppSurrender = 3;
+    b.h.Click(60, 43);  // the surrender row
     ASSERT_FALSE(gs.FightLoopOn);
     EXPECT_NE(gs.StarPic1, nullptr);
     EXPECT_NE(gs.SmallFontPic, nullptr);

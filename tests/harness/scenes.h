@@ -3,6 +3,7 @@
 // menu, a ship fitted as the dealer would leave it, and flight with it.
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "ship/energy.h"
@@ -40,10 +41,7 @@ inline double EnergyNeed(const GameState& gs, int group, int field) {
 // full condition, the hold empty, and the energy as a new ship starts:
 // propulsion at 200 %, sensors and life support at 100 %, paid from the
 // generators' output.
-inline void FitShip(Game& g, int race = 1, int cls = 2,
-                    std::initializer_list<std::pair<int, int>> comps = {
-                        {CompPowerPlant, 1}, {CompDrive, 1}, {CompScanner, 1},
-                        {CompComputer, 1}, {CompWeapon, 1}, {CompShield, 1}}) {
+inline void FitShip(Game& g, int race, int cls, std::span<const std::pair<int, int>> comps) {
     GameState& gs = g.gs;
     gs.ShipHullId(1) = static_cast<int16_t>(race);
     gs.ShipHullId(2) = static_cast<int16_t>(cls);
@@ -68,6 +66,13 @@ inline void FitShip(Game& g, int race = 1, int cls = 2,
     gs.EnergySensorLevel = gs.EnergySensorAllot = 100.0;
     gs.EnergyLifeSupportLevel = gs.EnergyLifeSupportAllot = 100.0;
     gs.EnergySpare = gs.EnergySpare.value_or(0) - 2 * EnergyNeed(gs, CompDrive, 5) - EnergyNeed(gs, CompScanner, 5) - 100;
+}
+
+inline void FitShip(Game& g, int race = 1, int cls = 2,
+                    std::initializer_list<std::pair<int, int>> comps = {
+                        {CompPowerPlant, 1}, {CompDrive, 1}, {CompScanner, 1},
+                        {CompComputer, 1}, {CompWeapon, 1}, {CompShield, 1}}) {
+    FitShip(g, race, cls, std::span<const std::pair<int, int>>(comps.begin(), comps.size()));
 }
 
 // Puts in each post 1..6 the first person of the roster who fills it, as a

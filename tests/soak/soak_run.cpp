@@ -15,6 +15,7 @@
 #include "state/player_fields.h"
 #include "game/save_check.h"
 #include "game/save_files.h"
+#include "combat/fight_loop.h"
 #include "game/save_game.h"
 #include "shell/startup.h"
 #include "station/lobby.h"
@@ -252,6 +253,31 @@ bool EnterEncounter(Session& s, int ev, Figures& f) {
     return Alive(s) && RunningScreen(gs) == Screen::Encounter;
 }
 
+// The opponent of a fight's run comes back close by and the fight starts again.
+void Refight(Session& s, int type) {
+    GameState& gs = s.game.gs;
+    if (gs.OShipCount < 2 || gs.ShipHullId(1) == 0) return;  // a game not yet out of its first station
+    gs.OShipType(1) = static_cast<int16_t>(type);
+    gs.OShipX(1) = gs.ShipX.value_or(0) + 30;
+    gs.OShipY(1) = gs.ShipY.value_or(0);
+    gs.OppShip = 1;
+    d_FightLoop(s.game);
+}
+
+// A new game out in flight with a fitted ship, its crew hired and its
+// weapons and shields powered, set upon by a ship of `type` close by.
+bool StartFight(Session& s, int type, Figures& f) {
+    NewGameIntoFlight(s, f);
+    GameState& gs = s.game.gs;
+    test::HireCrew(s.game);
+    gs.EnergyWeaponsAllot = gs.EnergyWeaponsLevel = 100.0;
+    gs.EnergyShieldsAllot = gs.EnergyShieldsLevel = 100.0;
+    Pass(s, 1, f);
+    if (!Alive(s) || RunningScreen(gs) != Screen::Flight || gs.OShipCount < 2) return false;
+    Refight(s, type);
+    return gs.FightLoopOn;
+}
+
 // Brings a fresh session to the run's starting point; false when the
 // start cannot be reached (a section the start station does not have).
 bool ToStart(Session& s, const Options& o, Figures& f) {
@@ -265,6 +291,7 @@ bool ToStart(Session& s, const Options& o, Figures& f) {
         case Start::GuildMemberHall: NewGame(s, f); return EnterHallAsMember(s, o.startParam, f);
         case Start::MissionsInFlight: return MissionsInFlight(s, f);
         case Start::Encounter: return EnterEncounter(s, o.startParam, f);
+        case Start::Fight: return StartFight(s, o.startParam, f);
     }
     return false;
 }
@@ -331,6 +358,31 @@ bool SoakPlatform::Flip(bool paced) {
     return HeadlessPlatform::Flip(paced);
 }
 
+namespace {
+
+// What holds in a fight: its timers, its indexes, and energy that is only
+// ever moved or spent, never made.
+std::string BrokenFightRule(const GameState& s) {
+    if (s.Timer1Enabled || (!s.Timer2Enabled && !s.MainMenuOn)) return "a fight with the wrong timer running";
+    if (s.OppShip < 1 || s.OppShip > s.OShipCount || s.OShipType(s.OppShip) < 1 || s.OShipType(s.OppShip) > 19)
+        return "a fight against no ship";
+    if (s.WeaponList(0) < 0 || s.WeaponList(0) > WeaponRowsMax || s.SelectedWeapon < 0 ||
+        s.SelectedWeapon > s.WeaponList(0) || s.SelectedTarget < 0 || s.SelectedTarget > 5)
+        return "a weapon row or target outside the list";
+    if (s.FightEnergyFree < 0 || s.FightWeaponsAllot + s.FightShieldsAllot + s.FightEnergyFree > s.FightEnergyTotal)
+        return "combat energy was made";
+    if (!(s.FightWeaponsEnergy >= 0 && s.FightShieldsEnergy >= 0 && std::isfinite(s.FightWeaponsEnergy) &&
+          std::isfinite(s.FightShieldsEnergy)))
+        return "a combat energy charge below zero or no number";
+    if (!(s.FightApproach >= 0 && s.FightApproach < 52)) return "the approach is off its scale";
+    if (s.OppHull > s.OppHullMax || s.OppWeapons > s.OppWeaponsMax || s.OppShields > s.OppShieldsMax ||
+        s.OppPower > s.OppPowerMax || s.OppPropulsion > s.OppPropulsionMax || s.OppSensors > s.OppSensorsMax)
+        return "an opponent's system above its maximum";
+    return {};
+}
+
+}  // namespace
+
 std::string BrokenRule(const Game& g) {
     const GameState& s = g.gs;
     if (g.quit) return {};
@@ -366,6 +418,7 @@ std::string BrokenRule(const Game& g) {
             return std::string(i.name) + " is " + std::to_string(i.value) + ", outside " + std::to_string(i.lo) +
                    ".." + std::to_string(i.hi);
     if (!GameIndexesValid(s, s)) return "a count or an index of the saved game lies outside its table";
+    if (s.FightLoopOn) return BrokenFightRule(s);
     return {};
 }
 
@@ -406,7 +459,10 @@ std::vector<std::string> Play(const Options& o, const std::string& gameDir, Figu
     auto restart = [&](long input) {
         figures.waitsAnswered += session->platform.WaitsAnswered();
         session = std::make_unique<Session>(gameDir, o.seed + 2 + static_cast<uint64_t>(input), player);
-        ToStart(*session, o.start == Start::Encounter ? o : Options{o.seed, 0, Start::NewGame}, figures);
+        // A run that starts in an encounter or a fight goes on there; every
+        // other run from a new game.
+        const bool staysThere = o.start == Start::Encounter || o.start == Start::Fight;
+        ToStart(*session, staysThere ? o : Options{o.seed, 0, Start::NewGame}, figures);
     };
     bool saveDue = false;
     for (long input = 0; input < o.inputs && failures.size() < MaxFailures; ++input) {
@@ -437,6 +493,9 @@ std::vector<std::string> Play(const Options& o, const std::string& gameDir, Figu
                 saveDue = false;
                 ++figures.saves;
             }
+            // Back in flight, the run that plays fights meets its opponent again.
+            if (broken.empty() && o.start == Start::Fight && SaveTime(session->game) && !session->game.gs.PagePending)
+                Refight(*session, o.startParam);
         } catch (const SoakHang& h) {
             broken = "an input ran " + std::to_string(h.flips) + " flips without coming back: a loop that never ends";
         }

@@ -59,6 +59,7 @@ enum class Start {
     GuildMemberHall,
     MissionsInFlight,
     Encounter,       // in flight with a fitted ship and a full crew, in encounter StartParam at its stage 1
+    Fight,           // in flight with an armed ship, fighting a ship of the type StartParam
 };
 
 struct Figures {
@@ -76,7 +77,7 @@ struct Options {
     uint64_t seed = 1;
     long inputs = 1000;
     Start start = Start::NewGame;
-    int startParam = 0;       // the station section for Start::StationSection, the event for Start::Encounter
+    int startParam = 0;       // the station section, the event for Start::Encounter, the opponent's type for Start::Fight
     long saveEvery = 100;     // inputs between saves made in flight (0: none)
     double hangSeconds = 60;  // wall time of one step past which the run is called hung
     long traceFrom = -1;      // from this input on, each input and where it left the game go to stderr

@@ -48,6 +48,7 @@ const StartingPoint StartingPoints[] = {
     {"Encounter10", Start::Encounter, 10}, {"Encounter11", Start::Encounter, 11}, {"Encounter12", Start::Encounter, 12},
     {"Encounter13", Start::Encounter, 13}, {"Encounter14", Start::Encounter, 14}, {"Encounter15", Start::Encounter, 15},
     {"Encounter16", Start::Encounter, 16}, {"Encounter17", Start::Encounter, 17}, {"Encounter18", Start::Encounter, 18},
+    {"FightAPirate", Start::Fight, 5},
 };
 
 long FromEnvironment(const char* name, long fallback) {
@@ -110,16 +111,17 @@ TEST(SoakRules, EachBrokenRuleIsCaught) {
         {"hailing a ship past the count", [](GameState& s) { s.HailShip = static_cast<int16_t>(s.OShipCount + 1); }},
         {"a planet of type 11", [](GameState& s) { s.PlanType(3) = 11; }},
         {"an officer who is character 145", [](GameState& s) { s.Officer(2).PersonId = 145; }},
+        {"a fight against no ship", [](GameState& s) { s.FightLoopOn = true, s.Timer1Enabled = false; }},
     };
     // What the cases change, put back after each.
     struct Kept {
         VarNum cash;
         int16_t gems, speaker, section, quad, hail, planetType, officer;
-        bool run, station, encounter, fight, noGame, menu;
+        bool run, station, encounter, fight, noGame, menu, timer1;
     };
     const Kept kept{gs.Cash, gs.CargoGems, gs.Speaker, gs.ShipEvent(EvStationVisit).Param, gs.QuadNum, gs.HailShip,
                     gs.PlanType(3), gs.Officer(2).PersonId, gs.RunLoopOn, gs.StationLoopOn, gs.EventLoopOn,
-                    gs.FightLoopOn, gs.NoGameRunning, gs.MainMenuOn};
+                    gs.FightLoopOn, gs.NoGameRunning, gs.MainMenuOn, gs.Timer1Enabled};
     for (const auto& c : cases) {
         c.breakIt(gs);
         EXPECT_NE(BrokenRule(h.game), "") << c.what;
@@ -128,6 +130,7 @@ TEST(SoakRules, EachBrokenRuleIsCaught) {
         gs.PlanType(3) = kept.planetType, gs.Officer(2).PersonId = kept.officer;
         gs.RunLoopOn = kept.run, gs.StationLoopOn = kept.station, gs.EventLoopOn = kept.encounter;
         gs.FightLoopOn = kept.fight, gs.NoGameRunning = kept.noGame, gs.MainMenuOn = kept.menu;
+        gs.Timer1Enabled = kept.timer1;
         ASSERT_EQ(BrokenRule(h.game), "") << "put back after " << c.what;
     }
 }

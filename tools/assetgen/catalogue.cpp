@@ -107,6 +107,19 @@ constexpr Asset EventStages(std::string_view path, int first, int last, int even
     return a;
 }
 
+// Written with a palette: the fight's large animation sheets load at every
+// fight start and are painted in few enough colours.
+constexpr Asset Indexed(Asset a) {
+    a.indexed = true;
+    return a;
+}
+
+// The opponent's picture by race and class: 50 frames of 322 x 144 in one
+// row, from the far end of the approach (0) to the closest (49).
+constexpr Asset FightShip(std::string_view path, int raceAndClass) {
+    return Indexed(Sheet(path, 50 * 322, 144, 322, 144, 50, Look::FightOppShip, "", kWhite, raceAndClass));
+}
+
 constexpr Asset Clip(std::string_view path, std::string_view label, Rgb colour) {
     Asset a;
     a.kind = Kind::Clip;
@@ -474,6 +487,44 @@ constexpr Asset kCatalogue[] = {
     EventStages("gfx/events/16/#.bmp", 1, 6, 16),  EventStages("gfx/events/17/#.bmp", 1, 3, 17),
     EventStages("gfx/events/18/#.bmp", 1, 4, 18),
     Pics("gfx/faces/hero_#.bmp", 1, 2, 160, 100, Look::Portrait, "HERO", {120, 100, 70}),
+    // The fight screen: the background with its panels, the controls drawn
+    // over it, the opponent's gauges, and the sheets of its animations.
+    Pic("gfx/fight/fight_back.bmp", 640, 480, Look::FightBack, "", {34, 40, 54}),
+    Pic("gfx/fight/surrender.bmp", 90, 18, Look::FightSurrender, "SURRENDER|ACCEPT SURRENDER", {190, 60, 50}),
+    Sheet("gfx/fight/warnings.bmp", 95, 5 * 29, 95, 29, 5, Look::FightWarnings,
+          "MISSILE INBOUND|SHIELDS HIT|POWER LOW|CREW ALERT|HULL BREACH", {255, 90, 60}),
+    Pic("gfx/fight/target_butt.bmp", 5 * 50, 40, Look::FightTargets, "HULL|POWER|ENGINES|WEAPONS|SENSORS",
+        {200, 80, 60}),
+    Sheet("gfx/fight/enemy_icon.bmp", 8 * 25, 25, 25, 25, 8, Look::FightRangeMarker, "", {255, 70, 60}),
+    Pic("gfx/fight/energy.bmp", 60, 100, Look::FightEnergyBars, "", kWhite),
+    Pic("gfx/fight/energy_marker.bmp", 24, 6, Look::FightEnergyMarker, "", {255, 240, 120}),
+    Pic("gfx/fight/indi_small.bmp", 50, 24, Look::FightGauge, "", {240, 120, 60}),
+    Pic("gfx/fight/indi_large.bmp", 65, 30, Look::FightGauge, "", {90, 220, 110}),
+    Sheet("gfx/fight/comps.bmp", 25, 6 * 11, 25, 11, 6, Look::FightSystemIcons, "HULL|SHLD|PWR|PROP|WPNS|SENS",
+          {255, 170, 120}),
+    Pic("gfx/fight/ready_button.bmp", 12, 6, Look::FightReadyLights, "", kWhite),
+    Pic("gfx/fight/specs.bmp", 3 * 88, 118, Look::FightSpecials, "CM RACK|COMP VIRUS|ANTI VIRUS|ECM|ECCM",
+        {70, 120, 190}),
+    Indexed(Sheet("gfx/fight/explo.bmp", 50 * 200, 195, 200, 195, 50, Look::FightExplosion, "", {255, 160, 60})),
+    Sheet("gfx/fight/impact.bmp", 14 * 60, 60, 60, 60, 14, Look::FightImpact, "", {255, 220, 120}),
+    Indexed(Sheet("gfx/fight/oshield.bmp", 24 * 230, 120, 230, 120, 24, Look::FightOppShield, "", {90, 200, 255})),
+    Indexed(Sheet("gfx/fight/shield.bmp", 24 * 400, 240, 400, 240, 24, Look::FightShipShield, "", {110, 170, 255})),
+    FightShip("gfx/fight/oship/1_1.bmp", 11), FightShip("gfx/fight/oship/1_2.bmp", 12),
+    FightShip("gfx/fight/oship/1_3.bmp", 13), FightShip("gfx/fight/oship/1_4.bmp", 14),
+    FightShip("gfx/fight/oship/2_1.bmp", 21), FightShip("gfx/fight/oship/2_3.bmp", 23),
+    FightShip("gfx/fight/oship/3_1.bmp", 31), FightShip("gfx/fight/oship/3_2.bmp", 32),
+    FightShip("gfx/fight/oship/3_4.bmp", 34), FightShip("gfx/fight/oship/4_3.bmp", 43),
+    FightShip("gfx/fight/oship/4_4.bmp", 44), FightShip("gfx/fight/oship/5_1.bmp", 51),
+    FightShip("gfx/fight/oship/5_2.bmp", 52), FightShip("gfx/fight/oship/5_3.bmp", 53),
+    FightShip("gfx/fight/oship/6_2.bmp", 62), FightShip("gfx/fight/oship/6_4.bmp", 64),
+    FightShip("gfx/fight/oship/7_5.bmp", 75),
+    // The player's shots: a beam weapon's by its catalogue item (variant 0),
+    // a launcher's likewise, and the three special weapons (variants 20..22).
+    Indexed(Sheets("gfx/fight/wpns/l_#.bmp", 1, 11, 24 * 200, 140, 200, 140, 24, Look::FightBeamShot, "", kWhite)),
+    Indexed(Sheets("gfx/fight/wpns/r_#.bmp", 1, 11, 48 * 270, 170, 270, 170, 48, Look::FightMissileShot, "", kWhite)),
+    Indexed(Sheet("gfx/fight/wpns/dragon.bmp", 24 * 200, 140, 200, 140, 24, Look::FightBeamShot, "", kWhite, 20)),
+    Indexed(Sheet("gfx/fight/wpns/rapier.bmp", 48 * 270, 170, 270, 170, 48, Look::FightMissileShot, "", kWhite, 21)),
+    Indexed(Sheet("gfx/fight/wpns/shrike.bmp", 48 * 270, 170, 270, 170, 48, Look::FightMissileShot, "", kWhite, 22)),
 
     // Sound effects, one distinct tone or chirp per number.
     Sound("sounds/1.wav", Wave::Square, 200, 180, 0.18, 2),    // disabled button

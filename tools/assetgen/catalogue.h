@@ -34,6 +34,12 @@ enum class Look {
     DealerScreen, ItemStrip, HullStrip,
     // The encounter screen: its frame, and the scene of each stage.
     EventBack, EventStage,
+    // The fight screen: its background and controls (opaque background,
+    // keyed parts), the opponent's ship by approach, shots, flashes and the
+    // explosion.
+    FightBack, FightSurrender, FightWarnings, FightTargets, FightRangeMarker, FightEnergyBars, FightEnergyMarker,
+    FightGauge, FightSystemIcons, FightReadyLights, FightSpecials,
+    FightOppShip, FightImpact, FightExplosion, FightOppShield, FightShipShield, FightBeamShot, FightMissileShot,
 };
 
 // A bitmap font sheet: which glyph each cell holds and how it is coloured.

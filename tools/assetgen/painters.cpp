@@ -50,6 +50,15 @@ constexpr LookPainter kPainters[] = {
     {Look::DealerScreen, PaintDealerScreen}, {Look::ItemStrip, PaintItemStrip},
     {Look::HullStrip, PaintHullStrip},
     {Look::EventBack, PaintEventBack},     {Look::EventStage, PaintEventStage},
+    {Look::FightBack, PaintFightBack},     {Look::FightSurrender, PaintFightSurrender},
+    {Look::FightWarnings, PaintFightWarnings}, {Look::FightTargets, PaintFightTargets},
+    {Look::FightRangeMarker, PaintFightRangeMarker}, {Look::FightEnergyBars, PaintFightEnergyBars},
+    {Look::FightEnergyMarker, PaintFightEnergyMarker}, {Look::FightGauge, PaintFightGauge},
+    {Look::FightSystemIcons, PaintFightSystemIcons}, {Look::FightReadyLights, PaintFightReadyLights},
+    {Look::FightSpecials, PaintFightSpecials}, {Look::FightOppShip, PaintFightOppShip},
+    {Look::FightImpact, PaintFightImpact}, {Look::FightExplosion, PaintFightExplosion},
+    {Look::FightOppShield, PaintFightOppShield}, {Look::FightShipShield, PaintFightShipShield},
+    {Look::FightBeamShot, PaintFightBeamShot}, {Look::FightMissileShot, PaintFightMissileShot},
 };
 
 }  // namespace

@@ -115,5 +115,23 @@ void PaintHullStrip(Canvas&, const Paint&);
 
 void PaintEventBack(Canvas&, const Paint&);
 void PaintEventStage(Canvas&, const Paint&);
+void PaintFightBack(Canvas&, const Paint&);
+void PaintFightSurrender(Canvas&, const Paint&);
+void PaintFightWarnings(Canvas&, const Paint&);
+void PaintFightTargets(Canvas&, const Paint&);
+void PaintFightRangeMarker(Canvas&, const Paint&);
+void PaintFightEnergyBars(Canvas&, const Paint&);
+void PaintFightEnergyMarker(Canvas&, const Paint&);
+void PaintFightGauge(Canvas&, const Paint&);
+void PaintFightSystemIcons(Canvas&, const Paint&);
+void PaintFightReadyLights(Canvas&, const Paint&);
+void PaintFightSpecials(Canvas&, const Paint&);
+void PaintFightOppShip(Canvas&, const Paint&);
+void PaintFightImpact(Canvas&, const Paint&);
+void PaintFightExplosion(Canvas&, const Paint&);
+void PaintFightOppShield(Canvas&, const Paint&);
+void PaintFightShipShield(Canvas&, const Paint&);
+void PaintFightBeamShot(Canvas&, const Paint&);
+void PaintFightMissileShot(Canvas&, const Paint&);
 
 }  // namespace qv::assetgen

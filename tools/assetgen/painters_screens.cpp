@@ -203,7 +203,7 @@ void PaintNoiseBand(Canvas& canvas, const Paint& p) {
             const int g = 80 + rng.Below(170);
             v.Plot(x, y, {static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g)});
         }
-    p.text.Draw(v, 4, 2, p.label, 8, {255, 255, 120}, true);
+    // No caption: the band flickers over the viewer and over the fight.
 }
 
 void PaintButtonStrip(Canvas& canvas, const Paint& p) {
