@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
-#include "flight/run_loop.h"
-#include "ship/course.h"
+#include "bench/fly_across.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
 
@@ -38,23 +37,6 @@ static void BM_FlightPass(benchmark::State& state) {
     gs.GridOn = true;
     gs.OrbitOffer = false;  // fly over the planets without stopping to ask
     const qv::Point start = BusiestView(gs);
-    h.platform.MoveMouse(300, 150);
-    int n = 0;
-    for (auto _ : state) {
-        if (n++ % 100 == 0) {
-            // Back to the start, heading across the view.
-            gs.ShipX = start.x - 150.0, gs.ShipY = static_cast<double>(start.y);
-            gs.DestX = start.x + 1000.0, gs.DestY = start.y + 200.0;
-            gs.ScreenMode = 0;
-            gs.QuestionOn = gs.PagePending = false;
-            qv::CheckDirection(h.game);
-        }
-        qv::RunLoopPass(h.game);
-        // A fight would leave the bridge: the passes measured would no longer be flight.
-        if (gs.FightLoopOn || !gs.RunLoopOn) {
-            state.SkipWithError("the flight screen was left");
-            break;
-        }
-    }
+    qv::bench::FlyAcross(state, h, start.x, start.y, 200);
 }
 BENCHMARK(BM_FlightPass);

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "flight/run_loop.h"
-#include "ship/course.h"
+#include "bench/fly_across.h"
 #include "station/station_loop.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
@@ -58,21 +57,6 @@ static void BM_FlightPassWithMissions(benchmark::State& state) {
     gs.OfficerFaceOpen(5) = 1;  // the science officer's bar, its mission panel open
     gs.ButtState(5, 4) = 1;
     gs.OrbitOffer = false;
-    h.platform.MoveMouse(300, 150);
-    int n = 0;
-    for (auto _ : state) {
-        if (n++ % 100 == 0) {
-            gs.ShipX = x - 150.0, gs.ShipY = y;
-            gs.DestX = x + 1000.0, gs.DestY = y;
-            gs.ScreenMode = 0;
-            gs.QuestionOn = gs.PagePending = false;
-            qv::CheckDirection(h.game);
-        }
-        qv::RunLoopPass(h.game);
-        if (gs.FightLoopOn || !gs.RunLoopOn) {
-            state.SkipWithError("the flight screen was left");
-            break;
-        }
-    }
+    qv::bench::FlyAcross(state, h, x, y);
 }
 BENCHMARK(BM_FlightPassWithMissions);
