@@ -5,11 +5,11 @@
 #include "bridge/orders.h"
 #include "events/event_loop.h"
 #include "events/event_rules.h"
-#include "state/player_fields.h"
 #include "missions/missions.h"
-#include "shell/loader.h"
 #include "ship/components.h"
 #include "ship/energy.h"
+#include "state/player_fields.h"
+#include "world/roster.h"
 
 namespace qv {
 
@@ -79,7 +79,8 @@ void HeroJoins(Game& g, int picture) {
     PersonRec& p = gs.Person(hero);
     OfficerRec& post = gs.Officer(p.Role);
     post.PersonId = static_cast<int16_t>(hero);
-    p.FacePic = LoadBitmapIntoDXS(g, "\\gfx\\faces\\hero_" + std::to_string(picture) + ".bmp");
+    gs.HeroPortrait = static_cast<int16_t>(picture);
+    LoadPersonFace(g, hero);
     post.Health = HeroHealth;
     p.Salary = 0;
 }

@@ -95,6 +95,7 @@ void ForgetEarlierGame(GameState& gs) {
     gs.ShipReserved2.clear();
     // The story's encounters start afresh: no hero yet, event 3 to come.
     gs.HeroPersonId = 0;
+    gs.HeroPortrait = 0;
     gs.Event3Done = false;
 
     Clear(gs.Officer);

@@ -14,12 +14,20 @@ namespace {
 // the hero (0 before he is chosen), the second the value a new game writes
 // there (1) with 2 added once event 3 has come. Saves made before hold 0 and
 // 1 there, which read as no hero and event 3 still to come.
+// The line of the story's flags keeps the new game's value in its lowest
+// bit, event 3's flag in the next and the hero's portrait (0..2) in the two
+// above it.
 constexpr int16_t Event3DoneBit = 2;
+constexpr int HeroPortraitShift = 2;
+constexpr int16_t HeroPortraitBits = 3 << HeroPortraitShift;
+constexpr int16_t StoryBits = Event3DoneBit | HeroPortraitBits;
 void EncounterFlags(SaveIo& io, GameState& gs) {
-    int16_t line = static_cast<int16_t>((gs.GeneralReserved2 & ~Event3DoneBit) | (gs.Event3Done ? Event3DoneBit : 0));
+    int16_t line = static_cast<int16_t>((gs.GeneralReserved2 & ~StoryBits) | (gs.Event3Done ? Event3DoneBit : 0) |
+                                        ((gs.HeroPortrait << HeroPortraitShift) & HeroPortraitBits));
     io.Int(line), io.EndLine();
-    gs.GeneralReserved2 = static_cast<int16_t>(line & ~Event3DoneBit);
+    gs.GeneralReserved2 = static_cast<int16_t>(line & ~StoryBits);
     gs.Event3Done = (line & Event3DoneBit) != 0;
+    gs.HeroPortrait = static_cast<int16_t>((line & HeroPortraitBits) >> HeroPortraitShift);
 }
 
 void General(SaveIo& io, GameState& gs) {

@@ -7,6 +7,7 @@
 #include "game/save_check.h"
 #include "game/save_files.h"
 #include "game/save_format.h"
+#include "world/roster.h"
 #include "world/stations.h"
 
 namespace qv {
@@ -63,7 +64,12 @@ bool LoadSavedFiles(Game& g, std::span<const std::string> files) {
     }
 
     // The same bytes read the same way: this cannot fail now.
+    const int formerHero = gs.HeroPersonId;
     ReadSavedGame(files, gs);
+    // Portraits are not saved: the hero of the game that was running takes
+    // his own face back, and the loaded game's hero wears his portrait.
+    for (int i : {formerHero, static_cast<int>(gs.HeroPersonId)})
+        if (i != 0) LoadPersonFace(g, i);
     StationStockSpecs(g);
     PostMessage(gs, "POSITION LOADED!");
     gs.ScreenMode = 0;

@@ -35,10 +35,12 @@ struct EventsFields {
     Table<EventRec, 0, 50> EventDef;
 
     // The story's flags, fresh in a new game and kept with a saved game:
-    // event 3 comes once, and the character (1..44) chosen as the story's
-    // hero, 0 until the story first needs one.
+    // event 3 comes once, the character (1..44) chosen as the story's
+    // hero, 0 until the story first needs one, and the portrait (1 or 2)
+    // he wears once he has joined the crew, 0 before.
     bool Event3Done = false;
     int16_t HeroPersonId = 0;
+    int16_t HeroPortrait = 0;
 };
 
 }  // namespace qv

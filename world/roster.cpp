@@ -41,10 +41,17 @@ int PersonRole(int i) {
     return role;
 }
 
+void LoadPersonFace(Game& g, int i) {
+    const GameState& gs = g.gs;
+    const bool hero = i == gs.HeroPersonId && (gs.HeroPortrait == 1 || gs.HeroPortrait == 2);
+    const std::string file = hero ? "hero_" + std::to_string(gs.HeroPortrait) : std::to_string(i);
+    g.gs.Person(i).FacePic = LoadBitmapIntoDXS(g, "\\gfx\\faces\\" + file + ".bmp");
+}
+
 void RandomizeCharacters(Game& g) {
     for (int i = 1; i <= 144; ++i) {
         PersonRec& p = g.gs.Person(i);
-        p.FacePic = LoadBitmapIntoDXS(g, "\\gfx\\faces\\" + std::to_string(i) + ".bmp");
+        LoadPersonFace(g, i);
         p.Name = std::string(CrewNames[i]);
         p.Role = static_cast<int16_t>(PersonRole(i));
         const SkillRange r = Skills[PersonRace(i) - 1][p.Role - 1];

@@ -1,9 +1,14 @@
 // Which encounter the countdown brings: the check when it runs out, its
 // slots and what they need, and the story's hero.
+#include <string>
+#include <vector>
+
 #include "game/save_game.h"
+#include "shell/loader.h"
 #include "tests/events/encounter_scene.h"
 #include "tests/game/game_dir.h"
 #include "world/catalogue.h"
+#include "world/roster.h"
 
 namespace qv::test {
 namespace {
@@ -141,14 +146,46 @@ TEST(EncounterSelection, TheStorysFlagsComeBackWithALoad) {
     NewGameInFlightWithShip(h);
     GameState& gs = h.gs();
     gs.HeroPersonId = 17;
+    gs.HeroPortrait = 2;
     gs.Event3Done = true;
     ASSERT_TRUE(SaveGame(h.game));
     gs.HeroPersonId = 0;
+    gs.HeroPortrait = 0;
     gs.Event3Done = false;
     ASSERT_TRUE(LoadGame(h.game));
     EXPECT_EQ(gs.HeroPersonId, 17);
+    EXPECT_EQ(gs.HeroPortrait, 2);
     EXPECT_TRUE(gs.Event3Done);
-    EXPECT_EQ(gs.GeneralReserved2, 1) << "the line keeps the new game's value beside the flag";
+    EXPECT_EQ(gs.GeneralReserved2, 1) << "the line keeps the new game's value beside the flags";
+}
+
+// Portraits are not saved: a load puts the hero's portrait on the loaded
+// game's hero, and gives the running game's hero his own face back.
+TEST(EncounterSelection, ALoadDressesTheLoadedGamesHero) {
+    TempGameDir dir("hero");
+    Harness h(dir.str());
+    NewGameInFlightWithShip(h);
+    GameState& gs = h.gs();
+    const auto pixels = [&](const std::string& face) {
+        const PicturePtr pic = LoadBitmapIntoDXS(h.game, "\\gfx\\faces\\" + face + ".bmp");
+        return pic ? pic->pixels : std::vector<uint16_t>{};
+    };
+    const auto wears = [&](int i) { return gs.Person(i).FacePic ? gs.Person(i).FacePic->pixels : std::vector<uint16_t>{}; };
+    gs.HeroPersonId = 9;
+    gs.HeroPortrait = 1;
+    ASSERT_TRUE(SaveGame(h.game));
+
+    // Another story: character 17 joined in the hero's second portrait.
+    gs.HeroPersonId = 17;
+    gs.HeroPortrait = 2;
+    LoadPersonFace(h.game, 17);
+    ASSERT_EQ(wears(17), pixels("hero_2"));
+
+    ASSERT_TRUE(LoadGame(h.game));
+    EXPECT_EQ(gs.HeroPersonId, 9);
+    EXPECT_EQ(wears(9), pixels("hero_1")) << "the hero's portrait";
+    EXPECT_EQ(wears(17), pixels("17")) << "his own face again";
+    EXPECT_NE(pixels("17"), pixels("hero_2"));
 }
 
 }  // namespace
