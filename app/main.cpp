@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/sdl/sdl_platform.h"
-#include "shell/game.h"
 #include "app/main_loop.h"
+#include "platform/sdl/sdl_platform.h"
+#include "state/game.h"
 
 int main() {
     qv::SdlPlatform platform(qv::SdlPlatform::ExecutableDir());

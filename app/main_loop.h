@@ -1,6 +1,6 @@
 #pragma once
 #include "shell/do_events.h"
-#include "shell/game.h"
+#include "state/game.h"
 #include "state/running_screen.h"
 
 namespace qv {

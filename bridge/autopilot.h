@@ -1,7 +1,7 @@
 #pragma once
 // The navigator's autopilot: a list of the charted planets of the quadrant
 // in the side panel; a click on one sets the course to it.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

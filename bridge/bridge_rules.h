@@ -1,7 +1,7 @@
 #pragma once
 // Small rules the officer console and the orders share: where the cursor
 // is, what lies within reach of the ship, and what the viewer is doing.
-#include "shell/game.h"
+#include "state/game.h"
 #include "state/nearby.h"
 
 namespace qv {

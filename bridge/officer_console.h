@@ -2,7 +2,7 @@
 // The officer console: the six portraits with their health bars, the button
 // bars, the debris and pods on the map, the selection marker, and the
 // per-pass rules that decide which buttons can be pressed.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

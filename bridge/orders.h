@@ -1,7 +1,7 @@
 #pragma once
 // The bridge orders behind the officer buttons, Butt_<post>_<button>: each
 // serves one fixed button and reads what it needs from the game state.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

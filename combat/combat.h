@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game.h"
 #include "console/cursor_pos.h"  // GetCursorPos: the mouse position read afresh into CursorPos
+#include "state/game.h"
 
 namespace qv {
 

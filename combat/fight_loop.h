@@ -1,7 +1,7 @@
 #pragma once
 #include <initializer_list>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

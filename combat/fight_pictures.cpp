@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "combat/combat.h"
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "world/catalogue.h"
 #include "world/templates.h"
 

@@ -10,7 +10,7 @@
 // begins with a blank is the other party's words, shown in a second colour.
 #include <string>
 
-#include "shell/game.h"
+#include "state/game.h"
 #include "state/game_state.h"
 
 namespace qv {

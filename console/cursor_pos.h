@@ -1,7 +1,7 @@
 #pragma once
 // Every hit test of the bridge reads the cursor afresh from the machine and
 // keeps the reading in CursorPos, where later tests of the same click find it.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

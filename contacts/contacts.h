@@ -1,6 +1,6 @@
 #pragma once
 // Other ships, hails, diplomacy and trade in space, as the bridge calls them.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "contacts/ship_traits.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

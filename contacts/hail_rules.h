@@ -1,6 +1,6 @@
 #pragma once
 // What the hail answers do to the world beyond the console and the standing.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // A fair pick among the numbers that qualify, from a single draw: the
 // bounded form of "draw again until it fits", which could draw for ever when
 // nothing fits.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "events/event_rules.h"
-#include "shell/loader.h"
+#include "state/loader.h"
 
 namespace qv {
 

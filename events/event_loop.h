@@ -2,7 +2,7 @@
 // The encounter screen: its entry, its pass and its click handling, the
 // choice of the next encounter by the countdown's slots, and the story's
 // hero.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

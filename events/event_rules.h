@@ -2,7 +2,7 @@
 // What the encounter screen's files share: the screen's layout, the answer
 // bands, the stage picture and the ways an encounter ends.
 #include "events/scripts/event_outcome.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

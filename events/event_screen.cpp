@@ -7,9 +7,9 @@
 #include "events/event_rules.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
-#include "shell/loader.h"
 #include "shell/do_events.h"
 #include "shell/letter_reveal.h"
+#include "state/loader.h"
 #include "terminal/terminal.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #pragma once
 // The distance to the destination, beside the ship on the map.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // Nebulas and asteroid fields on the star map. Inside a nebula the shields
 // lose their power and the sensors see little; inside an asteroid field a
 // ship whose navigator is not good enough takes damage and can be lost.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // selection marker on a ship a click would pick, the planet marker and the
 // crosshair in navigate mode, a map cursor over the rest of the map, and the
 // arrow everywhere else.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

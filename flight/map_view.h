@@ -2,7 +2,7 @@
 // The star map's view: the two view switches and the grid switch of the top
 // bar, drag and edge scrolling, and the layers under the map (the bridge
 // background, the quadrant backdrop, the coordinate grid).
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

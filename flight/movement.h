@@ -1,7 +1,7 @@
 #pragma once
 // The player's ship on the star map: the destination set by a click, the
 // ship's move in each pass, and the ship and destination marker drawn.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Text on the star map: the info box beside each charted planet (with the
 // station mark), and the ship, destination and view coordinates.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

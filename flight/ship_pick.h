@@ -3,7 +3,7 @@
 // cursor do: the first ship, in slot order, whose pick point lies within 10
 // pixels of the cursor and which the sensors can see (within SensorRange of
 // the ship, and the ship not in a nebula).
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

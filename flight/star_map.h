@@ -2,7 +2,7 @@
 // The quadrant on the star map: the two star layers, the sensor circle
 // round the ship and its switch, and the planets (charted ones with their
 // sprite and info box, uncharted ones as blips near the sensor range).
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The starlane of the quadrant: its marker on the map once its place is
 // known, and the crossing to the next quadrant with the story clips.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Captions beside the cursor over the tool icons, the help switch, the
 // officers' portraits (and, set by the button hover, the bridge buttons).
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 //
 // ScreenMode: 0 space, 1 near a planet, 2 entering orbit, 3 in orbit,
 // 4 leaving orbit, 5 hail opening, 6 hail, 7 hail closing.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The asteroid fields of a game: placed once at a new game on a 250-unit
 // grid over the whole quadrant, and the same in every quadrant.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -5,9 +5,9 @@
 #include "game/asteroids.h"
 #include "game/button_texts.h"
 #include "shell/button_table.h"
-#include "shell/loader.h"
 #include "shell/picture_catalogue.h"
 #include "shell/planet_sprites.h"
+#include "state/loader.h"
 #include "terminal/news.h"
 #include "world/quadrant.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/save_slot.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

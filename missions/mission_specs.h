@@ -1,7 +1,7 @@
 #pragma once
 // The mission table: every mission a quadrant can offer, built from the
 // planets, stations and base prices of the quadrant the ship is in.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

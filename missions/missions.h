@@ -1,6 +1,6 @@
 #pragma once
 // Missions as the bridge uses them.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 // sections 6 to 8), the board rows and pages of the lounge and the halls,
 // the special-equipment pages and the officer list and card of the fleet
 // office and the halls.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/picture_catalogue.h"
-#include "shell/loader.h"
+#include "state/loader.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 // has passed 0.3, grows 0.3 a pass up to 3, shows from above 1, and is drawn
 // from its 8 x 8 font cell at a source row that slides down with its counter
 // until it settles.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/loader.h"
+#include "state/loader.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 // Text in the bridge's 6 x 6 font (lists, panels, readouts, captions).
 #include <string_view>
 
-#include "shell/game.h"
 #include "shell/text.h"
+#include "state/game.h"
 
 namespace qv {
 

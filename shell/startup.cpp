@@ -2,10 +2,10 @@
 
 #include "shell/clips.h"
 #include "shell/display.h"
-#include "shell/loader.h"
 #include "shell/music.h"
 #include "shell/picture_release.h"
 #include "shell/sound.h"
+#include "state/loader.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "state/nearby.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 // timer, and the calendar read from them.
 #include <string_view>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

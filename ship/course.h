@@ -1,6 +1,6 @@
 #pragma once
 // The ship's course: the velocity the drives give towards the destination.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

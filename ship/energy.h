@@ -3,7 +3,7 @@
 // level follows its allotment, and what an allotment costs.
 #include <array>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The crew's health and the medical officer's treatment time.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

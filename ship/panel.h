@@ -7,7 +7,7 @@
 
 #include "shell/panel_text.h"
 #include "shell/small_font.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The click zones of the panels, one operation per panel; each works on the
 // cursor position read for this click.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

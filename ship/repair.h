@@ -1,6 +1,6 @@
 #pragma once
 // The condition of the fitted components and the engineer's repair time.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The ship's systems as the bridge uses them: the per-pass rules, the clock,
 // the lost-game handler, the side panels and their clicks.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 // the chain and opens the facility menu. Each check that has something to
 // tell puts it on the terminal with the prompt whose Continue runs the next
 // check; a check with nothing to tell runs the next one at once.
-#include "shell/game.h"
 #include "state/cash.h"
+#include "state/game.h"
 #include "terminal/sections.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #pragma once
 // Where the quadrant's starlane entrance lies, as the fleet office sells it
 // and the last story milestone reveals it.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

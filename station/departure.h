@@ -3,7 +3,7 @@
 // no component on a hardpoint the hull lacks. The first that fails puts its
 // refusal on the terminal; a_ExitStation (station_loop.h) leaves only when
 // none did.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

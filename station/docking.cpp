@@ -4,9 +4,9 @@
 
 #include "missions/station_missions.h"
 #include "shell/bridge_pictures.h"
-#include "shell/loader.h"
 #include "shell/music.h"
 #include "shell/sound.h"
+#include "state/loader.h"
 #include "station/arrival.h"
 #include "station/lobby.h"
 #include "station/station_loop.h"

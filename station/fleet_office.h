@@ -5,7 +5,7 @@
 // dismissal, the cash and the exit.
 #include <string_view>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

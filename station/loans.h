@@ -3,7 +3,7 @@
 // before the end of a loan, and in the month after it the collection of
 // the debt, from the cash and, when that is short, from the ship's fitted
 // components.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

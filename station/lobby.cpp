@@ -1,7 +1,7 @@
 #include "station/lobby.h"
 
-#include "shell/loader.h"
 #include "shell/text.h"
+#include "state/loader.h"
 #include "state/nearby.h"
 #include "station/station_loop.h"
 #include "terminal/terminal.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game.h"
+#include "state/game.h"
 #include "terminal/sections.h"
 
 namespace qv {

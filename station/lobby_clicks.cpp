@@ -2,9 +2,9 @@
 // Yes and No through the arrival and departure dialogue, and the menu.
 #include <array>
 
-#include "shell/loader.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "state/loader.h"
 #include "station/arrival.h"
 #include "station/loans.h"
 #include "station/lobby.h"

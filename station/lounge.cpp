@@ -4,8 +4,8 @@
 
 #include "missions/special_items.h"
 #include "missions/station_missions.h"
-#include "shell/loader.h"
 #include "shell/sound.h"
+#include "state/loader.h"
 #include "state/nearby.h"
 #include "station/arrival.h"
 #include "station/lobby.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/game.h"
 #include "shell/letter_reveal.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #include "terminal/sections.h"
 
 #include "shell/letter_reveal.h"
-#include "shell/loader.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "state/loader.h"
 #include "state/nearby.h"
 #include "terminal/terminal.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game.h"
 #include "shell/letter_reveal.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "shell/letter_reveal.h"
-#include "shell/loader.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "state/loader.h"
 #include "terminal/sections.h"
 #include "terminal/terminal.h"
 #include "trade/dealer_rules.h"

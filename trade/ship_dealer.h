@@ -1,6 +1,6 @@
 #pragma once
 // The ship dealer, station section 4, as the station calls it.
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

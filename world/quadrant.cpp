@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "world/people.h"
 #include "world/planets.h"
 #include "world/ships.h"

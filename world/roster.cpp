@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "world/crew_names.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "tests/bridge/bridge_fixture.h"
 
 namespace qv::test {

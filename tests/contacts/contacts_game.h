@@ -9,7 +9,7 @@
 
 #include "contacts/trade_goods.h"
 #include "shell/picture_catalogue.h"
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "shell/sound.h"
 #include "shell/text.h"
 #include "tests/harness/scenes.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/save_game.h"
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "tests/events/encounter_scene.h"
 #include "tests/game/game_dir.h"
 #include "world/catalogue.h"

@@ -11,7 +11,7 @@
 
 #include "events/scripts/event_outcome.h"
 #include "events/scripts/event_script.h"
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "tests/events/encounter_scene.h"
 
 namespace qv::test {

@@ -14,8 +14,8 @@
 #include "game/save_game.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/picture.h"
-#include "shell/game.h"
 #include "shell/wav_reader.h"
+#include "state/game.h"
 
 namespace qv::fuzz {
 

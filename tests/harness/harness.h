@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv::test {
 

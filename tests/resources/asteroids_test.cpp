@@ -6,7 +6,7 @@
 #include "game/asteroids.h"
 #include "game/random_game.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace qv::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/random_game.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/bridge_pictures.h"
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "shell/picture_release.h"
 #include "tests/resources/picture_folder.h"
 #include "world/quadrant.h"

@@ -5,7 +5,7 @@
 
 #include "game/random_game.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/game.h"
+#include "state/game.h"
 #include "tests/resources/picture_folder.h"
 
 namespace qv::test {

@@ -16,7 +16,7 @@
 
 #include "game/save_game.h"
 #include "platform/content_file.h"
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "shell/sound.h"
 #include "tests/game/game_dir.h"
 #include "tests/game/play.h"

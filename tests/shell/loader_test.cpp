@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/loader.h"
+#include "state/loader.h"
 #include "tests/shell/shell_game.h"
 
 namespace qv::test {

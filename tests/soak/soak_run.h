@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
 #include "app/main_loop.h"
+#include "platform/headless/headless_platform.h"
+#include "state/game.h"
 
 namespace qv::soak {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/game.h"
+#include "state/game.h"
 #include "world/quadrant.h"
 
 namespace qv::test {

@@ -1,4 +1,4 @@
-#include "shell/loader.h"
+#include "state/loader.h"
 
 #include <array>
 #include <cmath>
