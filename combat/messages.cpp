@@ -18,7 +18,6 @@ namespace {
 
 constexpr int Glyph = 6;
 constexpr int TickerX0 = 125, TickerY = 307, TickerLineGap = 8;
-constexpr int RevealRows = 20, RevealColumns = 200;
 constexpr double FightRevealStep = 1;  // the terminal's letters grow by 0.3
 constexpr int LightX = 11, LightTop = 324, LightW = 95, LightH = 29;
 constexpr int MissileLight = 1;
@@ -85,16 +84,7 @@ void d_DrawFightTxt(Game& g) {
 
 // A letter grows once its left neighbour has begun, as on the terminal,
 // but by a whole step: a line restarted shows whole within three frames.
-void d_AddToLetterCount(Game& g) {
-    auto& count = g.gs.LetterCount;
-    for (int row = 1; row <= RevealRows; ++row)
-        for (int col = 1; col <= RevealColumns; ++col) {
-            if (!(count(row, col - 1) > RevealStep)) continue;
-            double& c = count(row, col);
-            c += FightRevealStep;
-            if (c > RevealFull) c = RevealFull;
-        }
-}
+void d_AddToLetterCount(Game& g) { AddToLetterCount(g, FightRevealStep); }
 
 void d_DrawWarnings(Game& g) {
     GameState& gs = g.gs;

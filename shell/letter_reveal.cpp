@@ -16,16 +16,18 @@ void a_ClearTermScreen(Game& g) {
     }
 }
 
-void a_AddToLetterCount(Game& g) {
+void AddToLetterCount(Game& g, double step) {
     auto& count = g.gs.LetterCount;
     for (int line = 1; line <= Lines; ++line)
         for (int j = 1; j <= Columns; ++j) {
             if (count(line, j - 1) <= RevealStep) continue;
             double& c = count(line, j);
-            c += RevealStep;
+            c += step;
             if (c > RevealFull) c = RevealFull;
         }
 }
+
+void a_AddToLetterCount(Game& g) { AddToLetterCount(g, RevealStep); }
 
 int RevealTop(double count) { return static_cast<int>(Round((count - 1) * TermCell)); }
 

@@ -22,6 +22,9 @@ inline constexpr double RevealShownFrom = 1;  // a letter shows once its counter
 void a_ClearTermScreen(Game& g);
 // One step of the reveal, once a pass.
 void a_AddToLetterCount(Game& g);
+// The same step with letters growing by `step` instead of 0.3 (a letter
+// still starts once its neighbour has passed 0.3).
+void AddToLetterCount(Game& g, double step);
 // Source row of a letter whose counter is `count`.
 int RevealTop(double count);
 
