@@ -1,5 +1,6 @@
 #pragma once
 // Painting a picture of the catalogue: one painter per look.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +35,11 @@ private:
 };
 
 uint32_t HashText(std::string_view text);
+
+// Hull colours of the races 1..7 (the last the pirates), as their hails and
+// fights show them; 0 is a ship of no race.
+constexpr std::array<Rgb, 8> kRaceColours = {{{150, 150, 160}, {80, 140, 255}, {255, 150, 60}, {90, 220, 100},
+                                              {190, 110, 255}, {240, 230, 80}, {120, 230, 230}, {255, 70, 70}}};
 
 // Lifts every channel clear of the 16-bit black: a colour for pictures
 // that are copied without the colour key.

@@ -14,10 +14,8 @@ namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
-Rgb Solid(Rgb c) { return OpaqueColour(c); }
-
 void Space(View& v, Rng& rng, Rgb tint) {
-    v.Gradient(0, 0, v.Width(), v.Height(), Solid(Shade(tint, 0.22)), Solid(Shade(tint, 0.08)));
+    v.Gradient(0, 0, v.Width(), v.Height(), OpaqueColour(Shade(tint, 0.22)), OpaqueColour(Shade(tint, 0.08)));
     for (int i = 0; i < 260; ++i) {
         const double b = 0.3 + 0.7 * rng.Unit();
         v.Plot(rng.Below(v.Width()), rng.Below(v.Height()), Shade({230, 230, 255}, b));
@@ -42,14 +40,14 @@ void Globe(View& v, double cx, double cy, double r, Rgb c) {
             if (d2 > 1) continue;
             const double light = std::max(0.0, -0.5 * dx - 0.5 * dy + 0.7 * std::sqrt(1 - d2));
             const double patch = std::sin(dx * 9 + dy * 4) * std::cos(dy * 7 - dx * 3);
-            v.Plot(x, y, Solid(Shade(patch > 0.35 ? Mix(c, kBlack, 0.3) : c, 0.2 + 0.9 * light)));
+            v.Plot(x, y, OpaqueColour(Shade(patch > 0.35 ? Mix(c, kBlack, 0.3) : c, 0.2 + 0.9 * light)));
         }
 }
 
 // A ship seen from the side, nose to the right (or left), with its drive lit.
 void Ship(View& v, double cx, double cy, double len, Rgb c, bool right = true, bool drive = true) {
     const double s = right ? 1 : -1, h = len * 0.28;
-    const Rgb hull = Solid(c), dark = Solid(Shade(c, 0.55));
+    const Rgb hull = OpaqueColour(c), dark = OpaqueColour(Shade(c, 0.55));
     v.Triangle(cx - s * len / 2, cy - h / 2, cx - s * len / 2, cy + h / 2, cx + s * len / 2, cy, hull);
     v.Triangle(cx - s * len * 0.3, cy - h / 2, cx + s * len * 0.05, cy - h * 1.1, cx + s * len * 0.1, cy - h / 3, dark);
     v.Triangle(cx - s * len * 0.3, cy + h / 2, cx + s * len * 0.05, cy + h * 1.1, cx + s * len * 0.1, cy + h / 3, dark);
@@ -82,7 +80,7 @@ void Debris(View& v, Rng& rng, double cx, double cy, double spread, int count) {
     for (int i = 0; i < count; ++i) {
         const double x = cx + (rng.Unit() - 0.5) * spread, y = cy + (rng.Unit() - 0.5) * spread * 0.6;
         const double s = 4 + rng.Unit() * 12;
-        v.Triangle(x, y, x + s, y + s * 0.3, x + s * 0.4, y + s, Solid(Shade({150, 140, 130}, 0.5 + rng.Unit() * 0.5)));
+        v.Triangle(x, y, x + s, y + s * 0.3, x + s * 0.4, y + s, OpaqueColour(Shade({150, 140, 130}, 0.5 + rng.Unit() * 0.5)));
     }
 }
 
@@ -108,7 +106,7 @@ void Ground(View& v, double level, Rgb c, uint32_t seed) {
     for (int x = 0; x < v.Width(); ++x) {
         const double h = level + 18 * std::sin(x / 60.0 + seed % 7) + 9 * std::sin(x / 23.0 + seed % 5);
         for (int y = std::max(0, static_cast<int>(h)); y < v.Height(); ++y)
-            v.Plot(x, y, Solid(Shade(c, 0.35 + 0.5 * (y - h) / (v.Height() - h + 1))));
+            v.Plot(x, y, OpaqueColour(Shade(c, 0.35 + 0.5 * (y - h) / (v.Height() - h + 1))));
     }
 }
 
@@ -200,8 +198,8 @@ void Scene(View& v, Rng& rng, int ev, int stage, uint32_t seed) {
             break;
         case 11:  // a ship no record knows
             Space(v, rng, {30, 80, 70});
-            v.Disc(w * 0.6 + drift, h / 2 + lift, 45, Solid({60, 120, 100}));
-            v.Ring(w * 0.6 + drift, h / 2 + lift, 70, 6, Solid({90, 200, 160}));
+            v.Disc(w * 0.6 + drift, h / 2 + lift, 45, OpaqueColour({60, 120, 100}));
+            v.Ring(w * 0.6 + drift, h / 2 + lift, 70, 6, OpaqueColour({90, 200, 160}));
             Glow(v, w * 0.6 + drift, h / 2 + lift, 110, {80, 255, 200}, 0.4);
             Ship(v, w * 0.2, h * 0.6, 80, {170, 180, 200});
             if (stage == 8 || stage == 9) Glow(v, stage == 8 ? w * 0.6 : w * 0.2, h / 2, 120, {255, 160, 60}, 1);
@@ -258,14 +256,14 @@ void Scene(View& v, Rng& rng, int ev, int stage, uint32_t seed) {
 // edged in the terminal's green so the typed lines read well on it.
 void PaintEventBack(Canvas& canvas, const Paint& p) {
     View v(canvas);
-    const Rgb edge = Solid(p.asset.colour), band{16, 24, 32};
-    v.Gradient(0, 0, v.Width(), 80, Solid({24, 34, 46}), Solid(band));
-    v.Gradient(0, 400, v.Width(), 80, Solid(band), Solid({24, 34, 46}));
-    v.FillRect(0, 80, v.Width(), 320, Solid({10, 12, 18}));
-    for (int y : {4, 74, 405, 474}) v.FillRect(6, y, v.Width() - 12, 1, Solid(Shade(p.asset.colour, 0.5)));
+    const Rgb edge = OpaqueColour(p.asset.colour), band{16, 24, 32};
+    v.Gradient(0, 0, v.Width(), 80, OpaqueColour({24, 34, 46}), OpaqueColour(band));
+    v.Gradient(0, 400, v.Width(), 80, OpaqueColour(band), OpaqueColour({24, 34, 46}));
+    v.FillRect(0, 80, v.Width(), 320, OpaqueColour({10, 12, 18}));
+    for (int y : {4, 74, 405, 474}) v.FillRect(6, y, v.Width() - 12, 1, OpaqueColour(Shade(p.asset.colour, 0.5)));
     v.FrameRect(0, 0, v.Width(), v.Height(), 3, edge);
     for (int x : {12, v.Width() - 14})
-        for (int y : {8, 68, 410, 468}) v.Disc(x, y, 2.5, Solid(Shade(p.asset.colour, 0.8)));
+        for (int y : {8, 68, 410, 468}) v.Disc(x, y, 2.5, OpaqueColour(Shade(p.asset.colour, 0.8)));
 }
 
 void PaintEventStage(Canvas& canvas, const Paint& p) {

@@ -213,8 +213,7 @@ void PaintFightGauge(Canvas& canvas, const Paint& p) {
     empty.FillRect(0, 0, w, h, {40, 44, 56});
     empty.FrameRect(0, 0, w, h, 1, {100, 110, 130});
     View full(canvas, 0, h, w, h);
-    for (int x = 0; x < w; ++x)
-        full.Gradient(x, 1, 1, h - 2, Mix(p.asset.colour, kWhite, 0.3), Shade(p.asset.colour, 0.65));
+    full.Gradient(0, 1, w, h - 2, Mix(p.asset.colour, kWhite, 0.3), Shade(p.asset.colour, 0.65));
     full.FrameRect(0, 0, w, h, 1, Mix(p.asset.colour, kWhite, 0.5));
 }
 

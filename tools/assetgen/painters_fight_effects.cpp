@@ -30,9 +30,6 @@ void Posterize(Canvas& canvas) {
         }
 }
 
-// Hull colours of the races 1..7 (the last the pirates), as their hails show them.
-constexpr std::array<Rgb, 8> kRaceColours = {{{150, 150, 160}, {80, 140, 255}, {255, 150, 60}, {90, 220, 100},
-                                              {190, 110, 255}, {240, 230, 80}, {120, 230, 230}, {255, 70, 70}}};
 
 // A line of discs: a soft-edged stroke from a to b.
 void Stroke(View& f, double ax, double ay, double bx, double by, double r, Rgb c) {

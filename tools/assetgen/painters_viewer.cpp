@@ -71,9 +71,6 @@ void Station(View& v, double cx, double cy, double s) {
     }
 }
 
-// Colours of the races 1..7 (the last the pirates).
-constexpr std::array<Rgb, 8> kRaceColours = {{{150, 150, 160}, {80, 140, 255}, {255, 150, 60}, {90, 220, 100},
-                                              {190, 110, 255}, {240, 230, 80}, {120, 230, 230}, {255, 70, 70}}};
 
 }  // namespace
 
