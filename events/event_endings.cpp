@@ -1,7 +1,6 @@
 // The ways an encounter ends: over and back to flight, the ship lost, a
 // tow to a station, or a fight. Each sets the screen flags and returns.
 #include <cmath>
-#include <vector>
 
 #include "combat/fight_loop.h"
 #include "events/event_rules.h"
@@ -50,29 +49,15 @@ int NearestStation(const GameState& gs) {
     return target;
 }
 
-bool Wanted(int type, Opponents o) {
+// The opponent is one of the quadrant's ships of the wanted types that can
+// be fought, drawn fairly; 0 when there is none.
+int DrawOpponent(Game& g, Opponents o) {
     switch (o) {
-        case Opponents::Pirates: return type == 5 || type == 8 || type == 19;
-        case Opponents::Traders: return type == 2 || type == 10 || type == 15 || type == 17;
+        case Opponents::Pirates: return PickOpponent(g, {5, 8, 19});
+        case Opponents::Traders: return PickOpponent(g, {2, 10, 15, 17});
         case Opponents::None: break;
     }
-    return false;
-}
-
-// The opponent is drawn from the whole quadrant by type alone. The draws
-// are bounded: after many misses the pick falls on one of the wanted ships.
-constexpr int MaxDraws = 1000;
-int DrawOpponent(Game& g, Opponents o) {
-    const GameState& gs = g.gs;
-    std::vector<int> wanted;
-    for (int i = 1; i <= gs.OShipCount; ++i)
-        if (Wanted(gs.OShipType(i), o)) wanted.push_back(i);
-    if (wanted.empty()) return 0;
-    for (int n = 0; n < MaxDraws; ++n) {
-        const int i = static_cast<int>(IntPart(Rnd(g) * gs.OShipCount)) + 1;
-        if (Wanted(gs.OShipType(i), o)) return i;
-    }
-    return wanted[static_cast<size_t>(IntPart(Rnd(g) * static_cast<double>(wanted.size())))];
+    return 0;
 }
 
 }  // namespace
