@@ -37,8 +37,7 @@ inline constexpr int LostCrew = 2;
 // Pictures (fight_pictures.cpp); the shell releases them (UnloadFightBitmaps).
 void d_LoadFightGfx(Game& g);
 
-// The opponent: its class, race and whether the fight can be had at all.
-int OppClassOf(int type);
+// The opponent: whether the fight can be had at all.
 // An opponent the fight can be had against: an existing ship of a type
 // that has a race, a class and a hull of 500 points or more.
 bool FightableOpponent(const GameState& gs, int ship);

@@ -1,8 +1,6 @@
 // The fight screen: its set-up against one other ship, and its pass.
 #include "combat/fight_loop.h"
 
-#include <array>
-
 #include "combat/combat.h"
 #include "contacts/random_pick.h"
 #include "shell/bridge_pictures.h"
@@ -20,17 +18,6 @@ namespace {
 constexpr int FightTrack = 2;
 constexpr int FightLoadMode = 4;
 constexpr int MinFightableHull = 500;
-
-// The opponent's class by its type: 1 SCOUT, 2 TRADER, 3 FRIGATE,
-// 4 DESTROYER, 5 PIRATE.
-constexpr std::array<int, 20> OppClassTable = {0, 1, 2, 3, 4, 5, 1, 3, 5, 1, 2, 4, 3, 4, 1, 2, 3, 2, 4, 5};
-
-constexpr bool ClassTableMatchesTheTemplates() {
-    for (int type = 1; type <= 19; ++type)
-        if (OppClassTable[static_cast<size_t>(type)] != OShipClass(type)) return false;
-    return true;
-}
-static_assert(ClassTableMatchesTheTemplates(), "a type fights as the class of its hull");
 
 // The set-up's start values of the combat state.
 void ResetCombatState(GameState& gs) {
@@ -75,12 +62,10 @@ void DrawFightScreen(Game& g) {
 
 }  // namespace
 
-int OppClassOf(int type) { return type >= 1 && type <= 19 ? OppClassTable[static_cast<size_t>(type)] : 0; }
-
 bool FightableOpponent(const GameState& gs, int ship) {
     if (ship < 1 || ship > gs.OShipCount) return false;
     const int type = gs.OShipType(ship);
-    const int race = OShipRace(type), cls = OppClassOf(type);
+    const int race = OShipRace(type), cls = OShipClass(type);
     return race != 0 && cls != 0 && gs.HullPoints(race, cls) >= MinFightableHull;
 }
 
@@ -141,7 +126,7 @@ void d_FightLoopPass(Game& g) {
 
 void d_FightShipConfig(Game& g) {
     GameState& gs = g.gs;
-    gs.OppClass = static_cast<int16_t>(OppClassOf(gs.OShipType(gs.OppShip)));
+    gs.OppClass = static_cast<int16_t>(OShipClass(gs.OShipType(gs.OppShip)));
 }
 
 void d_DrawFightBack(Game& g) {

@@ -80,7 +80,7 @@ void d_LoadFightGfx(Game& g) {
     gs.RaceRelation(race) = static_cast<int16_t>(std::max(gs.RaceRelation(race) - RelationLossPerFight, 0));
 
     gs.OppShipPic = LoadBitmapIntoDXS(
-        g, "\\gfx\\fight\\oship\\" + std::to_string(race) + "_" + std::to_string(OppClassOf(type)) + ".bmp");
+        g, "\\gfx\\fight\\oship\\" + std::to_string(race) + "_" + std::to_string(OShipClass(type)) + ".bmp");
     for (int row = 1; row <= gs.WeaponList(0); ++row) {
         const std::string file = ShotPictureFile(gs, row);
         gs.FightWeaponPic(row) = file.empty() ? nullptr : LoadBitmapIntoDXS(g, file);

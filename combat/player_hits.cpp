@@ -18,7 +18,6 @@ constexpr int MissileShot = 1, BeamShot = 2;
 constexpr int ResultChannel = 4, DamageChannel = 5;
 constexpr double VirusLetsThrough = 0.2;
 constexpr double PowerFactor = 1.15, SystemFactor = 1.2;
-constexpr int16_t VictoryBelow = 6;
 constexpr int FieldDamage = 6;
 
 using Sys = int16_t CombatFields::*;
@@ -186,7 +185,7 @@ void d_CheckDestroyedComponent(Game& g) {
     GameState& gs = g.gs;
     gs.SelectedTarget = TargetHull;
     gs.MissileShotFrame = gs.BeamShotFrame = -1;
-    if (gs.OppHull < VictoryBelow) {
+    if (OpponentDestroyed(gs)) {
         gs.OppHull = 0;
         gs.FightText(2) = "  .... VICTORY! .... VICTORY! .... VICTORY! ....";
         PostFightText(gs, "ENEMY SHIP HAS BEEN OBLITERATED. YOU ARE VICTORIOUS!");

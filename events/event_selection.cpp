@@ -3,13 +3,12 @@
 #include <initializer_list>
 
 #include "events/event_loop.h"
+#include "events/scripts/event_outcome.h"
 #include "world/catalogue.h"
 
 namespace qv {
 
 namespace {
-
-enum : int { Nav = 1, Comm, Tac, Med, Sci, Eng };
 
 // A set of officer posts.
 constexpr unsigned Posts(std::initializer_list<int> posts) {

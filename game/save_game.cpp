@@ -68,8 +68,8 @@ bool LoadSavedFiles(Game& g, std::span<const std::string> files) {
     ReadSavedGame(files, gs);
     // Portraits are not saved: the hero of the game that was running takes
     // his own face back, and the loaded game's hero wears his portrait.
-    for (int i : {formerHero, static_cast<int>(gs.HeroPersonId)})
-        if (i != 0) LoadPersonFace(g, i);
+    if (formerHero != 0 && formerHero != gs.HeroPersonId) LoadPersonFace(g, formerHero);
+    if (gs.HeroPersonId != 0) LoadPersonFace(g, gs.HeroPersonId);
     StationStockSpecs(g);
     PostMessage(gs, "POSITION LOADED!");
     gs.ScreenMode = 0;

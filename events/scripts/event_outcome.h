@@ -13,10 +13,12 @@
 #include <initializer_list>
 #include <span>
 
+#include "ship/crew.h"
+
 namespace qv {
 
-// The officer posts, as the rows name them.
-enum Post : int8_t { Nav = 1, Comm = 2, Tac = 3, Med = 4, Sci = 5, Eng = 6 };
+// The officer posts, by the short names the rows use.
+enum OfficerPost : int8_t { Nav = PostNav, Comm = PostCom, Tac = PostTac, Med = PostMed, Sci = PostSci, Eng = PostEng };
 
 // The component groups the rows touch.
 enum OutcomeGroup : int8_t { PowerPlants = 4, Drives = 5, Shields = 7 };
@@ -114,8 +116,8 @@ constexpr Effect CondScaled(OutcomeGroup g, double f) { return {EffectKind::Cond
 constexpr Effect Removed(OutcomeGroup g) { return {EffectKind::GroupRemoved, g, 0, 0, 0}; }
 constexpr Effect Removed(OutcomeGroup g1, OutcomeGroup g2) { return {EffectKind::GroupRemoved, g1, g2, 0, 0}; }
 constexpr Effect HoldEmptied() { return {EffectKind::HoldEmptied}; }
-constexpr Effect Vacated(Post p) { return {EffectKind::PostVacated, p, 0, 0, 0}; }
-constexpr Effect HealthHalved(Post p) { return {EffectKind::HealthHalved, p, 0, 0, 0}; }
+constexpr Effect Vacated(OfficerPost p) { return {EffectKind::PostVacated, p, 0, 0, 0}; }
+constexpr Effect HealthHalved(OfficerPost p) { return {EffectKind::HealthHalved, p, 0, 0, 0}; }
 constexpr Effect HeroJoins(int picture) { return {EffectKind::HeroJoins, 0, 0, picture, 0}; }
 constexpr Effect LanderLost() { return {EffectKind::LanderLost}; }
 constexpr Effect LanderSurvey() { return {EffectKind::LanderSurvey}; }
@@ -138,12 +140,12 @@ constexpr Move Do(std::initializer_list<Effect> fx, Move then = Stay()) {
     return then;
 }
 
-constexpr Test SkillBelow(Post p, int level) { return {Cmp::Any, 0, Cmp::Below, p, static_cast<int8_t>(level)}; }
-constexpr Test SkillAbove(Post p, int level) { return {Cmp::Any, 0, Cmp::Above, p, static_cast<int8_t>(level)}; }
+constexpr Test SkillBelow(OfficerPost p, int level) { return {Cmp::Any, 0, Cmp::Below, p, static_cast<int8_t>(level)}; }
+constexpr Test SkillAbove(OfficerPost p, int level) { return {Cmp::Any, 0, Cmp::Above, p, static_cast<int8_t>(level)}; }
 constexpr Test RandomBelow(double r) { return {Cmp::Below, r}; }
 constexpr Test RandomAtMost(double r) { return {Cmp::AtMost, r}; }
 constexpr Test RandomAbove(double r) { return {Cmp::Above, r}; }
-constexpr Test RandomAboveAndSkillAbove(double r, Post p, int level) {
+constexpr Test RandomAboveAndSkillAbove(double r, OfficerPost p, int level) {
     return {Cmp::Above, r, Cmp::Above, p, static_cast<int8_t>(level)};
 }
 constexpr Test GasGiant() { Test t; t.gasGiant = true; return t; }
