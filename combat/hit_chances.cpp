@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat/combat.h"
+#include "ship/crew.h"
 #include "world/catalogue.h"
 #include "world/ship_specs.h"
 
@@ -30,7 +31,6 @@ constexpr int SpecialBeamAccuracy = 80, RapierAccuracy = 70, ShrikeAccuracy = 80
 constexpr int16_t ChanceFloor = 15;
 constexpr int16_t CrippledTargetChance = 100;
 constexpr int FieldEvasion = 8, FieldTargeting = 7, FieldAccuracy = 11, FieldRange = 9;
-constexpr int PostTactical = 3;
 
 int ByGrade(const GradeTable& table, double grade) {
     if (grade != std::floor(grade) || grade < 1 || grade > 5) return 0;
@@ -53,11 +53,6 @@ double PlayerGrade(const GameState& gs, int group, int field) {
     return 0;
 }
 
-// The tactical officer's skill, 0 while the post is vacant.
-int TacticalSkill(const GameState& gs) {
-    const int person = gs.Officer(PostTactical).PersonId;
-    return person == 0 ? 0 : gs.Person(person).Skill;
-}
 
 int SelectedWeaponAccuracy(const GameState& gs) {
     if (gs.SelectedWeapon == 0) return 0;
@@ -88,7 +83,7 @@ void d_CalculateProbabilities(Game& g) {
     // The opponent's computer, not the player's, counts in every chance.
     const double targeting = OpponentGrade(gs, CompComputer, FieldTargeting);
     const double playerEvasion = PlayerGrade(gs, CompDrive, FieldEvasion);
-    const int skill = TacticalSkill(gs);
+    const int skill = PostSkill(gs, PostTac);
 
     int beam = ByGrade(EvasionAgainstBeams, oppEvasion) + ByGrade(TargetingForPlayerBeams, targeting) +
                TacticalForBeams[static_cast<size_t>(skill >= 0 && skill <= 5 ? skill : 0)] -

@@ -7,6 +7,7 @@
 
 #include "combat/combat.h"
 #include "shell/sound.h"
+#include "ship/components.h"
 #include "ship/panel.h"
 #include "world/catalogue.h"
 #include "world/ship_specs.h"
@@ -53,12 +54,6 @@ double WeightGivenBack(const GameState& gs, int group, int item) {
     return CompSpecValue(gs, group, item, field);
 }
 
-// The component leaves the hardpoint, and its research with it.
-void ClearHardpoint(GameState& gs, int i) {
-    gs.HardpointComp(i, 1) = 0;
-    gs.HardpointRepair(i) = 0;
-    gs.HardpointUpgrade(i) = UpgradeRec{false, 0.0, 0.0, false};
-}
 
 bool CrewLeft(const GameState& gs) {
     for (int post = 1; post <= 6; ++post)
@@ -153,7 +148,7 @@ void d_CheckBlownComponent(Game& g, int Co) {
     if (Co == LauncherSweep) {
         for (int i = 1; i <= gs.ShipHardpoints; ++i) {
             if (gs.HardpointComp(i, 1) != CompLauncher || gs.HardpointAmmo(i) != 0) continue;
-            Add(gs.ShipCarryFree, CompSpecValue(gs, CompLauncher, gs.HardpointComp(i, 2), 4));
+            Add(gs.ShipCarryFree, HardpointWeight(gs, i));
             ClearHardpoint(gs, i);
         }
         return;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "combat/combat.h"
+#include "ship/components.h"
 #include "world/catalogue.h"
 #include "world/ship_specs.h"
 
@@ -28,7 +29,7 @@ int GroupPercent(const GameState& gs, int group) {
     double max = 0, now = 0;
     for (int i = 1; i <= gs.ShipHardpoints; ++i) {
         if (gs.HardpointComp(i, 1) != group) continue;
-        max += CompSpecValue(gs, group, gs.HardpointComp(i, 2), CompMaxCondField(group));
+        max += MaxCondition(gs, i);
         now += gs.HardpointCond(i).value_or(0);
     }
     return max != 0 ? static_cast<int>(IntPart(now / max * 100)) : 0;

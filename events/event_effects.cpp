@@ -32,11 +32,12 @@ void ScaleCondition(GameState& gs, int group, double factor) {
     });
 }
 
-// A component that leaves its hardpoint takes its item and its condition
-// with it and gives its weight back to the hull.
+// A component that leaves its hardpoint takes its item, its condition and
+// its repair and research records with it and gives its weight back.
 void RemoveComponent(GameState& gs, int h) {
     Add(gs.ShipCarryFree, HardpointWeight(gs, h));
-    gs.HardpointComp(h, 1) = gs.HardpointComp(h, 2) = 0;
+    ClearHardpoint(gs, h);
+    gs.HardpointComp(h, 2) = 0;
     gs.HardpointCond(h) = 0.0;
 }
 

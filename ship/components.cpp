@@ -33,6 +33,12 @@ double CompWeight(const GameState& gs, int group, int item) {
     return CompSpecValue(gs, group, item, CompWeightField(group));
 }
 
+void ClearHardpoint(GameState& gs, int i) {
+    gs.HardpointComp(i, 1) = 0;
+    gs.HardpointRepair(i) = 0;
+    gs.HardpointUpgrade(i) = UpgradeRec{false, 0.0, 0.0, false};
+}
+
 double HardpointWeight(const GameState& gs, int i) {
     return CompWeight(gs, gs.HardpointComp(i, 1), gs.HardpointComp(i, 2));
 }

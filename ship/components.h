@@ -19,6 +19,10 @@ double MaxCondition(const GameState& gs, int i);
 double HardpointWeight(const GameState& gs, int i);
 std::string HardpointName(const GameState& gs, int i);
 
+// The component leaves hardpoint i: its group goes, and its repair and
+// research records with it.
+void ClearHardpoint(GameState& gs, int i);
+
 // Weight and upper-case name of a component by (group, item).
 double CompWeight(const GameState& gs, int group, int item);
 std::string CompName(const GameState& gs, int group, int item);

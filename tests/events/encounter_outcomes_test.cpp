@@ -29,7 +29,7 @@ TEST(EncounterOutcomes, TheSurrenderEmptiesTheHoldAndFreesItsRoom) {
 }
 
 // The magnetic anomaly takes the power plants and drives: each hardpoint is
-// free, its item and condition gone, its weight back to the hull; the other
+// free, its item, condition and research gone, its weight back to the hull; the other
 // components stay.
 TEST(EncounterOutcomes, TheAnomalyRemovesPowerPlantsAndDrivesWithTheirWeight) {
     EncounterScene s;
@@ -40,6 +40,8 @@ TEST(EncounterOutcomes, TheAnomalyRemovesPowerPlantsAndDrivesWithTheirWeight) {
             weight += HardpointWeight(gs, h);
     ASSERT_GT(weight, 0);
     const int carry = gs.ShipCarryFree;
+    for (int h = 1; h <= gs.ShipHardpoints; ++h)
+        if (gs.HardpointComp(h, 1) == CompPowerPlant) gs.HardpointUpgrade(h).Researching = true;
     s.Enter(6);
     s.Play({1, 1, 2});  // approach, shields up, call for help
     ASSERT_EQ(s.Stage(6), 7);
@@ -51,6 +53,7 @@ TEST(EncounterOutcomes, TheAnomalyRemovesPowerPlantsAndDrivesWithTheirWeight) {
         if (gs.HardpointComp(h, 1) == 0) {
             EXPECT_EQ(gs.HardpointComp(h, 2), 0);
             EXPECT_EQ(gs.HardpointCond(h).value_or(0), 0);
+            EXPECT_FALSE(gs.HardpointUpgrade(h).Researching) << "its research goes with it";
         }
     }
     EXPECT_EQ(FittedCount(gs, CompScanner), 1);
