@@ -136,12 +136,9 @@ void d_EndFight(Game& g) {
 
 void d_LoseGame(Game& g, int reason) {
     GameState& gs = g.gs;
-    // The fight closes: no flag, no timer, no pictures, no end of its own.
-    gs.FightLoopOn = false;
-    gs.Timer2Enabled = false;
+    // The fight's pictures go; the lost game ends every screen and timer,
+    // an encounter below the fight too.
     UnloadFightBitmaps(g);
-    // A fight started from an encounter leaves no encounter behind.
-    gs.EventLoopOn = false;
     gs.ShipEvent(EvGameLost).Active = true;
     gs.ShipEvent(EvGameLost).Param = static_cast<int16_t>(reason);
     EventHandler(g);

@@ -8,6 +8,7 @@
 #include "missions/missions.h"
 #include "ship/components.h"
 #include "ship/energy.h"
+#include "state/nearby.h"
 #include "state/player_fields.h"
 #include "world/roster.h"
 
@@ -109,7 +110,7 @@ void AbandonMission(GameState& gs) {
     for (int slot = 1; slot <= 2; ++slot) {
         const MissRec& m = gs.MissSpec(gs.MissCurrent(slot));
         if (!HelpTrader(m.Type) || m.X == 0) continue;
-        const double d = std::hypot(gs.ShipX.value_or(0) - m.X, gs.ShipY.value_or(0) - m.Y);
+        const double d = ShipDistance(gs, m.X, m.Y);
         if (std::rint(d) >= MissionReach) continue;
         gs.MissCurrent(slot) = 0;
         gs.MissStatus(slot) = 0;

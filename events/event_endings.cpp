@@ -1,11 +1,10 @@
 // The ways an encounter ends: over and back to flight, the ship lost, a
 // tow to a station, or a fight. Each sets the screen flags and returns.
-#include <cmath>
-
 #include "combat/fight_loop.h"
 #include "events/event_rules.h"
 #include "shell/music.h"
 #include "state/cash.h"
+#include "state/nearby.h"
 
 namespace qv {
 
@@ -39,8 +38,7 @@ int NearestStation(const GameState& gs) {
     int target = 0;
     double best = RescueReach;
     for (int i = 1; i <= gs.PlanCount; ++i) {
-        const double d = std::hypot(gs.ShipX.value_or(0) - gs.PlanX(i).value_or(0),
-                                    gs.ShipY.value_or(0) - gs.PlanY(i).value_or(0));
+        const double d = ShipDistanceToPlanet(gs, i);
         if (d < best && gs.PlanStation(i).value_or(0) != 0) {
             target = i;
             best = d;

@@ -4,6 +4,7 @@
 
 #include "events/event_loop.h"
 #include "events/scripts/event_outcome.h"
+#include "ship/components.h"
 #include "world/catalogue.h"
 
 namespace qv {
@@ -33,13 +34,6 @@ constexpr std::array<unsigned, 11> SlotPosts = {
 };
 constexpr int LifePodSlot = 3;
 
-// A scanner on one of the hull's hardpoints, working or not.
-bool ScannerFitted(const GameState& gs) {
-    for (int h = 1; h <= gs.ShipHardpoints; ++h)
-        if (gs.HardpointComp(h, 1) == CompScanner) return true;
-    return false;
-}
-
 // The hero is drawn from the first 44 characters of the roster.
 constexpr int HeroCandidates = 44;
 
@@ -58,7 +52,7 @@ void CheckNextEvent(Game& g, int NE) {
     for (int post = Nav; post <= Eng; ++post)
         if ((needed & (1u << post)) && gs.Officer(post).PersonId == 0) return;
     if (NE == LifePodSlot && gs.Event3Done) return;
-    if (!ScannerFitted(gs)) return;
+    if (FittedCount(gs, CompScanner) == 0) return;
     gs.ShipEvent(EvEncounter).Active = true;
     gs.ShipEvent(EvEncounter).Param = static_cast<int16_t>(NE);
     if (NE == LifePodSlot) gs.Event3Done = true;
