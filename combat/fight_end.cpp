@@ -12,8 +12,9 @@
 #include "shell/picture_release.h"
 #include "ship/energy.h"
 #include "ship/ship_systems.h"
-#include "world/hulls.h"
 #include "state/nearby.h"
+#include "world/hulls.h"
+#include "world/quadrant.h"
 
 namespace qv {
 
@@ -36,8 +37,8 @@ void OpponentLeaves(Game& g) {
     GameState& gs = g.gs;
     const int i = gs.OppShip;
     gs.OShipState(i) = true;
-    gs.OShipX(i) = IntPart(Rnd(g) * (gs.QuadSize - 200) + 100);
-    gs.OShipY(i) = IntPart(Rnd(g) * (gs.QuadSize - 200) + 100);
+    gs.OShipX(i) = ObjectCoordinate(g);
+    gs.OShipY(i) = ObjectCoordinate(g);
 }
 
 // The wreck lies a little up and left of the ship, in a slot that holds no

@@ -69,8 +69,6 @@ void PlaceNebulas(Game& g) {
     }
 }
 
-double ObjectCoordinate(Game& g) { return 100 + std::floor(Rnd(g) * (g.gs.QuadSize - 200)); }
-
 // The first free spot of a coarse scan, for when the draws keep failing.
 bool ScanForFreeSpot(const GameState& gs, double& x, double& y) {
     for (int sx = 100; sx <= gs.QuadSize - 101; sx += ObjectScanStep)
@@ -112,6 +110,8 @@ void PlaceDebrisAndPods(Game& g) {
 }
 
 }  // namespace
+
+double ObjectCoordinate(Game& g) { return 100 + std::floor(Rnd(g) * (g.gs.QuadSize - 200)); }
 
 bool ClearOfNebulasAndPlanets(const GameState& gs, double x, double y) {
     return !InAnyNebula(gs, x, y) && !NearAnyPlanet(gs, x, y);

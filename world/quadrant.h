@@ -11,4 +11,8 @@ void RandomizeQuad(Game& g, int Quadrant);
 // planet centre.
 bool ClearOfNebulasAndPlanets(const GameState& gs, double x, double y);
 
+// A coordinate drawn anywhere in the quadrant at least 100 units from its
+// edges (100..QuadSize-101), in whole units.
+double ObjectCoordinate(Game& g);
+
 }  // namespace qv

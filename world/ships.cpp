@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "world/planets.h"
+#include "world/quadrant.h"
 
 namespace qv {
 
@@ -85,8 +86,8 @@ void PlaceEscorts(Game& g, int p) {
 void PlaceWanderer(Game& g) {
     GameState& gs = g.gs;
     const int c = NextSlot(gs);
-    gs.OShipX(c) = 100 + std::floor(Rnd(g) * (gs.QuadSize - 200));
-    gs.OShipY(c) = 100 + std::floor(Rnd(g) * (gs.QuadSize - 200));
+    gs.OShipX(c) = ObjectCoordinate(g);
+    gs.OShipY(c) = ObjectCoordinate(g);
     Store(gs.OShipDestX(c), gs.OShipX(c).value_or(0));
     Store(gs.OShipDestY(c), gs.OShipY(c).value_or(0));
     const WandererKind kind = WandererFor(gs.QuadNum, Rnd(g));
