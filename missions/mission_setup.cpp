@@ -62,14 +62,36 @@ constexpr std::array<SetUp, 26> SetUps = {{
 
 int R(Game& g, int n) { return static_cast<int>(IntPart(n * Rnd(g))); }
 
+// One of the slots first..last that `fits`, each as likely; 0 when none does.
+template <class Fits>
+int DrawAmong(Game& g, int first, int last, Fits fits) {
+    std::vector<int> slots;
+    for (int s = first; s <= last; ++s)
+        if (fits(s)) slots.push_back(s);
+    return slots.empty() ? 0 : slots[static_cast<size_t>(R(g, static_cast<int>(slots.size())))];
+}
+
 // A ship of the wanted type among slots 1..OShipCount, 0 when the quadrant
 // has none.
 int DrawShip(Game& g, int shipType) {
     const GameState& gs = g.gs;
-    std::vector<int> slots;
-    for (int s = 1; s <= gs.OShipCount; ++s)
-        if (gs.OShipType(s) == shipType) slots.push_back(s);
-    return slots.empty() ? 0 : slots[static_cast<size_t>(R(g, static_cast<int>(slots.size())))];
+    return DrawAmong(g, 1, gs.OShipCount, [&](int s) { return gs.OShipType(s) == shipType; });
+}
+
+// A pod that lies on a held mission's point is that mission's objective:
+// taking it away would leave the mission with nothing to retrieve.
+bool OnHeldPoint(const GameState& gs, int p) {
+    for (int k = 1; k <= 2; ++k) {
+        const MissRec& m = HeldMission(gs, k);
+        if (gs.MissCurrent(k) != 0 && m.X != 0 && gs.PodX(p) == m.X && gs.PodY(p) == m.Y) return true;
+    }
+    return false;
+}
+
+// Any pod of the quadrant but those, 0 when none is left.
+int DrawPod(Game& g) {
+    const GameState& gs = g.gs;
+    return DrawAmong(g, 1, Pods, [&](int p) { return !OnHeldPoint(gs, p); });
 }
 
 void SendShip(Game& g, int shipType, double ax, double ay) {
@@ -91,9 +113,10 @@ void a_MissionInitialize(Game& g, int MisSel) {
     const SetUp& su = *it;
     if (su.pod) {
         if (m.X == 0) return;
-        const int p = R(g, Pods) + 1;
-        gs.PodX(p) = static_cast<int16_t>(m.X);
-        gs.PodY(p) = static_cast<int16_t>(m.Y);
+        if (const int p = DrawPod(g)) {
+            gs.PodX(p) = static_cast<int16_t>(m.X);
+            gs.PodY(p) = static_cast<int16_t>(m.Y);
+        }
     }
     const int ships = su.ships + (su.extra > 0 ? R(g, su.extra + 1) : 0);
     for (int k = 1; k <= ships; ++k) {

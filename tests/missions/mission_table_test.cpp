@@ -124,6 +124,39 @@ TEST_F(NewGame, ACrossingRebuildsTheTableForTheNextQuadrantAndKeepsTheHeldMissio
     EXPECT_TRUE(RealStation(gs, after.TargetStation));
 }
 
+// Some pod of the quadrant lies exactly on the mission's point.
+bool PodOnPoint(const GameState& gs, const MissRec& m) {
+    for (int p = 1; p <= 50; ++p)
+        if (gs.PodX(p) == m.X && gs.PodY(p) == m.Y) return true;
+    return false;
+}
+
+// Two held retrievals each keep a pod on their point, whether the second is
+// set up at its acceptance or both again at a crossing: a set-up never takes
+// the pod another held mission is waiting for.
+TEST_F(NewGame, TwoHeldPodMissionsKeepTheirOwnPods) {
+    const int first = 46, second = 47;  // retrieve cargo, types 8 and 9
+    ASSERT_EQ(gs.MissSpec(first).Type, 8);
+    ASSERT_EQ(gs.MissSpec(second).Type, 9);
+    gs.MissCurrent(1) = first;
+    a_MissionInitialize(h.game, first);
+    gs.MissCurrent(2) = second;
+    for (int run = 0; run < 300; ++run) {
+        SCOPED_TRACE(run);
+        a_MissionInitialize(h.game, second);
+        ASSERT_TRUE(PodOnPoint(gs, gs.MissSpec(first)));
+        ASSERT_TRUE(PodOnPoint(gs, gs.MissSpec(second)));
+    }
+    for (int crossing = 0; crossing < 300; ++crossing) {
+        SCOPED_TRACE(crossing);
+        MissionsEnterQuadrant(h.game);
+        ASSERT_NE(gs.MissSpec(first).X, 0);
+        ASSERT_NE(gs.MissSpec(second).X, 0);
+        ASSERT_TRUE(PodOnPoint(gs, gs.MissSpec(first)));
+        ASSERT_TRUE(PodOnPoint(gs, gs.MissSpec(second)));
+    }
+}
+
 TEST(MissionTable, AQuadrantWithoutStationsOrShipsFilesThoseMissionsNowhere) {
     MissionDock d;
     for (int p = 1; p <= 4; ++p) d.gs.PlanStation(p) = 0.0;
