@@ -1,5 +1,4 @@
 // The effects an answer has on the ship, its crew, its cash and its hold.
-#include <cmath>
 #include <string>
 
 #include "bridge/orders.h"
@@ -8,7 +7,6 @@
 #include "missions/missions.h"
 #include "ship/components.h"
 #include "ship/energy.h"
-#include "state/nearby.h"
 #include "state/player_fields.h"
 #include "world/roster.h"
 
@@ -18,9 +16,6 @@ namespace {
 
 constexpr double HeroHealth = 15;
 constexpr int SurveyEvent = 13, HaulStage = 2, HaulLine = 2;
-// The mission types whose point brings the disabled freighter.
-constexpr int16_t HelpTraderTypes[] = {6, 7, 30, 31};
-constexpr int MissionReach = 20;
 
 template <class F>
 void ForEachFitted(GameState& gs, F&& f) {
@@ -99,25 +94,6 @@ void LanderSurvey(Game& g) {
         "RESULTED IN EXTRACTION OF " + std::to_string(gs.LanderOreMined) + " OF ORE.";
 }
 
-bool HelpTrader(int type) {
-    for (int16_t t : HelpTraderTypes)
-        if (t == type) return true;
-    return false;
-}
-
-// The help-trader mission whose point the ship is at leaves its slot.
-void AbandonMission(GameState& gs) {
-    for (int slot = 1; slot <= 2; ++slot) {
-        const MissRec& m = gs.MissSpec(gs.MissCurrent(slot));
-        if (!HelpTrader(m.Type) || m.X == 0) continue;
-        const double d = ShipDistance(gs, m.X, m.Y);
-        if (std::rint(d) >= MissionReach) continue;
-        gs.MissCurrent(slot) = 0;
-        gs.MissStatus(slot) = 0;
-        return;
-    }
-}
-
 }  // namespace
 
 void ApplyEffect(Game& g, const Effect& e) {
@@ -136,7 +112,6 @@ void ApplyEffect(Game& g, const Effect& e) {
         case EffectKind::LanderLost: gs.LanderOnBoard = false; break;
         case EffectKind::LanderSurvey: LanderSurvey(g); break;
         case EffectKind::MissionCheck: CheckMission(g, e.amount); break;
-        case EffectKind::MissionAbandoned: AbandonMission(gs); break;
         case EffectKind::Reseed: Randomize(g); break;
     }
 }

@@ -37,7 +37,6 @@ enum class EffectKind : uint8_t {
     LanderLost,       // LanderOnBoard = false
     LanderSurvey,     // the lander goes down, mines, and stage 2 reports the haul
     MissionCheck,     // CheckMission(amount)
-    MissionAbandoned, // the help-trader mission at the ship's position is given up
     Reseed,           // the random generator reseeded from the clock
 };
 
@@ -122,7 +121,6 @@ constexpr Effect HeroJoins(int picture) { return {EffectKind::HeroJoins, 0, 0, p
 constexpr Effect LanderLost() { return {EffectKind::LanderLost}; }
 constexpr Effect LanderSurvey() { return {EffectKind::LanderSurvey}; }
 constexpr Effect MissionCheck(int event) { return {EffectKind::MissionCheck, 0, 0, event, 0}; }
-constexpr Effect MissionAbandoned() { return {EffectKind::MissionAbandoned}; }
 constexpr Effect Reseed() { return {EffectKind::Reseed}; }
 
 constexpr Move To(int stage) { return {{}, {NextKind::Stage, static_cast<int8_t>(stage)}}; }

@@ -11,13 +11,13 @@ using namespace outcome;
 constexpr int MissionPointReached = 6;
 
 // 14: a disabled freighter at a help-trader mission's point. Repairing it
-// completes the mission; aborting gives the mission up, so that the point
-// does not call the freighter back at once.
+// completes the mission. An abort leaves the mission held and open: it can
+// be finished on a later visit, or given up on the bridge like any other.
 constexpr Outcome Event14[] = {
     Row(1, 1, To(2)), Row(1, 2, To(3)), Row(1, 3, To(4)),
     Row(2, 1, To(5)), Row(2, 2, To(4)),
     Row(3, 1, To(5)), Row(3, 2, To(4)),
-    Row(4, 1, Do({MissionAbandoned()}, End())),
+    Row(4, 1, End()),
     OnAnyAnswer(5, {MissionCheck(MissionPointReached)}),
     Row(5, 1, End()),
 };

@@ -114,32 +114,53 @@ TEST(EncounterOutcomes, SkillTestsReadThePersonInThePost) {
 }
 
 // A mission encounter at its point: the disabled freighter repaired
-// completes the mission; aborting gives the mission up, so flight does not
-// bring the freighter back at once nor pay the abort again.
-TEST(EncounterOutcomes, TheHelpTraderMissionIsDoneOrGivenUp) {
+// completes the mission. An abort leaves the mission held and open and costs
+// nothing: flight does not bring the freighter back while the ship stays at
+// the point, and the freighter waits there for the next visit.
+TEST(EncounterOutcomes, TheHelpTraderMissionIsDoneOrLeftOpen) {
     for (bool abort : {false, true}) {
         SCOPED_TRACE(abort ? "aborted" : "repaired");
         EncounterScene s;
         GameState& gs = s.gs;
+        // Out in open space, away from the planets' orbit offers.
+        const double x = 2500, y = 4300;
+        gs.ShipX = gs.DestX = x;
+        gs.ShipY = gs.DestY = y;
+        gs.QuestionOn = false;
+        s.h.Pass(2);
+        ASSERT_EQ(gs.ScreenMode, 0);
         MissRec& m = gs.MissSpec(7);
         m.Type = 6;
-        m.X = static_cast<int32_t>(gs.ShipX.value_or(0));
-        m.Y = static_cast<int32_t>(gs.ShipY.value_or(0));
+        m.Reward = 9000;
+        m.X = static_cast<int32_t>(x);
+        m.Y = static_cast<int32_t>(y);
         gs.MissCurrent(1) = 7;
         gs.MissStatus(1) = 0;
-        s.Enter(14);
-        const double exp = s.Experience();
+        const double cash = s.Cash(), exp = s.Experience();
+        s.h.Pass(2);  // the point asks for its encounter, and flight enters it
+        ASSERT_TRUE(gs.EventLoopOn);
+        ASSERT_EQ(gs.ShipEvent(EvEncounter).Param, 14);
         s.Play({1});
         s.Answer(abort ? 2 : 1);
         EXPECT_EQ(s.Stage(14), abort ? 4 : 5);
         s.Answer(1);
         EXPECT_FALSE(gs.EventLoopOn);
         EXPECT_EQ(s.Experience(), exp + 500);
-        EXPECT_EQ(gs.MissCurrent(1), abort ? 0 : 7);
+        EXPECT_EQ(gs.MissCurrent(1), 7);
+        EXPECT_EQ(gs.MissStatus(1), abort ? 0 : 1);
+        EXPECT_EQ(s.Cash(), cash);
         s.h.Pass(5);
         EXPECT_FALSE(gs.EventLoopOn);
         EXPECT_FALSE(gs.ShipEvent(EvEncounter).Active);
-        EXPECT_EQ(s.Experience(), exp + 500);
+        if (!abort) continue;
+        // Away and back: the freighter is there again, and the repair completes.
+        gs.ShipX = gs.DestX = x + 200;
+        s.h.Pass(2);
+        gs.ShipX = gs.DestX = x;
+        s.h.Pass(2);
+        ASSERT_TRUE(gs.EventLoopOn);
+        s.Play({1, 1, 1});
+        EXPECT_EQ(gs.MissStatus(1), 1);
     }
 }
 
