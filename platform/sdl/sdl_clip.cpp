@@ -218,7 +218,8 @@ bool SdlPlatform::PlayClip(const std::string& path) {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     SDL_RenderPresent(s.renderer);
-    s.nextFrameAt = -1;  // the game's rhythm starts afresh after the clip
+    s.presentDue = true;  // the window shows black now, whatever the game's last frame was
+    s.nextFrameAt = -1;   // the game's rhythm starts afresh after the clip
     return played;
 }
 

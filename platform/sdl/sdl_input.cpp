@@ -50,16 +50,7 @@ int GameButtonOf(Uint8 sdlButton) {
 
 namespace {
 
-// The device lost its textures (a driver reset): build them again.
-void RebuildDisplay(SdlPlatform::State& s) {
-    if (s.screen) SDL_DestroyTexture(s.screen);
-    if (s.renderer) SDL_DestroyRenderer(s.renderer);
-    s.screen = nullptr;
-    s.renderer = nullptr;
-    if (s.window) CreateRendering(s);
-}
-
-bool Translate(SdlPlatform::State& s, const SDL_Event& e, InputEvent& ev) {
+bool Translate(const SDL_Event& e, InputEvent& ev) {
     switch (e.type) {
         case SDL_QUIT:
             ev = {};
@@ -75,9 +66,6 @@ bool Translate(SdlPlatform::State& s, const SDL_Event& e, InputEvent& ev) {
             ev.kind = InputEvent::Kind::MouseDown;
             ev.button = GameButtonOf(e.button.button);
             return true;
-        case SDL_RENDER_DEVICE_RESET:
-            RebuildDisplay(s);
-            return false;
         default:
             return false;
     }
@@ -96,7 +84,7 @@ bool SdlPlatform::PollEvent(InputEvent& ev) {
     if (!s_->videoUp) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (Translate(*s_, e, ev)) return true;
+        if (Translate(e, ev)) return true;
     return false;
 }
 

@@ -65,6 +65,34 @@ bool ScreenIsReal() {
     return false;
 }
 
+// What happens to the window that leaves it without the game's frame.
+constexpr SDL_WindowEventID RepaintingWindowEvents[] = {
+    SDL_WINDOWEVENT_SHOWN,        SDL_WINDOWEVENT_EXPOSED,   SDL_WINDOWEVENT_RESIZED,
+    SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED,
+    SDL_WINDOWEVENT_DISPLAY_CHANGED,
+};
+
+bool WindowLostItsPicture(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_WINDOWEVENT:
+            return std::find(std::begin(RepaintingWindowEvents), std::end(RepaintingWindowEvents),
+                             e.window.event) != std::end(RepaintingWindowEvents);
+        case SDL_DISPLAYEVENT:  // a display's mode or orientation changed, or one came or went
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return true;
+        default: return false;
+    }
+}
+
+// Sees every event as SDL queues it, whoever takes it off the queue later:
+// the game's message step, a clip's wait, or nobody during a loading batch.
+int WatchDisplay(void* state, SDL_Event* e) {
+    auto& s = *static_cast<SdlPlatform::State*>(state);
+    if (WindowLostItsPicture(*e)) s.presentDue = true;
+    if (e->type == SDL_RENDER_DEVICE_RESET) s.rebuildDue = true;
+    return 1;
+}
+
 }  // namespace
 
 bool CreateRendering(SdlPlatform::State& s) {
@@ -90,6 +118,7 @@ bool CreateDisplay(SdlPlatform::State& s) {
             return false;
         }
         s.videoUp = true;
+        SDL_AddEventWatch(WatchDisplay, &s);
         if (!ScreenIsReal()) {
             const char* driver = SDL_GetCurrentVideoDriver();
             s.error = std::string("no screen: SDL could only start its ") + (driver ? driver : "no") +
@@ -120,6 +149,7 @@ bool CreateDisplay(SdlPlatform::State& s) {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     SDL_RenderPresent(s.renderer);
+    s.presentDue = true;
     s.nextFrameAt = -1;
     return true;
 }
@@ -131,8 +161,19 @@ void DestroyDisplay(SdlPlatform::State& s) {
     s.screen = nullptr;
     s.renderer = nullptr;
     s.window = nullptr;
-    if (s.videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (s.videoUp) {
+        SDL_DelEventWatch(WatchDisplay, &s);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     s.videoUp = false;
+}
+
+void RebuildDisplay(SdlPlatform::State& s) {
+    if (s.screen) SDL_DestroyTexture(s.screen);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    s.screen = nullptr;
+    s.renderer = nullptr;
+    if (s.window) CreateRendering(s);
 }
 
 bool PresentPixels(SdlPlatform::State& s, SDL_Texture* texture, const uint16_t* pixels, int w) {
@@ -163,28 +204,45 @@ void SetVsync(SdlPlatform::State& s, bool on) {
     s.vsyncOn = on;
 }
 
+// Sends the game's frame to the window when it differs from the one shown,
+// or when the window needs it again. An unchanged frame is already on the
+// screen, so it counts as shown.
+bool ShowFrame(SdlPlatform& p, SdlPlatform::State& s, std::vector<uint16_t>& frame) {
+    if (!s.presentDue.exchange(false) && frame == s.shownFrame) return true;
+    if (!PresentPixels(s, s.screen, frame.data(), ScreenWidth)) {
+        s.presentDue = true;  // tried again on the next flip, changed or not
+        return false;
+    }
+    s.lastPresentAt = p.Now();
+    ++s.framesShown;
+    s.shownFrame.swap(frame);  // the flip clears what it gets back
+    return true;
+}
+
 }  // namespace
+
+long SdlPlatform::FramesShown() const { return s_->framesShown; }
 
 bool SdlPlatform::Flip(bool paced) {
     ContinueMusic();
     State& s = *s_;
     bool shown = true;
     const double now = Now();
+    if (s.rebuildDue.exchange(false)) RebuildDisplay(s);
     SetVsync(s, paced);
     if (paced) {
         // Vsync alone is not enough: a display may refresh at 120 Hz, or not
         // wait at all. A frame that is late by more than a whole period starts
-        // the rhythm afresh instead of rushing to catch up.
+        // the rhythm afresh instead of rushing to catch up. The wait comes
+        // before the present, so a frame that is not sent keeps the pace too.
         if (s.nextFrameAt < 0 || now - s.nextFrameAt > FramePeriod) s.nextFrameAt = now;
         SleepUntil(*this, s.nextFrameAt);
         s.nextFrameAt += FramePeriod;
-        shown = PresentPixels(s, s.screen, backBuffer_.pixels.data(), ScreenWidth);
-        s.lastPresentAt = Now();
+        shown = ShowFrame(*this, s, backBuffer_.pixels);
     } else if (s.lastPresentAt < 0 || now - s.lastPresentAt >= FramePeriod) {
         // A loading screen shows at most one frame per refresh, so that a
         // batch of loads never waits for the display.
-        shown = PresentPixels(s, s.screen, backBuffer_.pixels.data(), ScreenWidth);
-        s.lastPresentAt = Now();
+        shown = ShowFrame(*this, s, backBuffer_.pixels);
     }
     FillColour(backBuffer_, 0);
     return shown;

@@ -28,6 +28,9 @@ public:
     bool OpenDisplay() override;
     void CloseDisplay() override;
     bool Flip(bool paced) override;
+    // Frames the flips have sent to the window; an unchanged frame is not
+    // sent again unless the window needs it.
+    long FramesShown() const;
 
     double Now() const override;
     uint64_t ClockSeed() const override;

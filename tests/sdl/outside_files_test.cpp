@@ -65,11 +65,15 @@ TEST_F(SdlOutsideFiles, ClipsAndMusicTakeABadFileForAMissingOne) {
     for (const BadCase& c : Cases) {
         Put(dir / "clip.mpg", c.bad, goodClip, MaxClipFileBytes);
         const bool played = p.PlayClip((dir / "clip.mpg").string());
-        if (c.neverPlays) EXPECT_FALSE(played) << "clip: " << c.what;
+        if (c.neverPlays) {
+            EXPECT_FALSE(played) << "clip: " << c.what;
+        }
 
         Put(dir / "music" / "track02.ogg", c.bad, goodMusic, MaxMusicFileBytes);
         p.MusicPlay(2);
-        if (c.neverPlays) EXPECT_EQ(p.MusicTrack(), 0) << "music: " << c.what;
+        if (c.neverPlays) {
+            EXPECT_EQ(p.MusicTrack(), 0) << "music: " << c.what;
+        }
         p.MusicStop();
     }
     // The next extension's file plays when the first is not a file at all.
