@@ -11,8 +11,10 @@ struct Allotment {
 
 // What the row and the pool hold after a click asking for `wanted`. A pool
 // that can cover the change and keep something gives it; otherwise the row
-// takes what is left in the pool. An overdrawn pool never takes from a row
-// more than the click gave back, so no allotment is ever driven below 0.
+// takes what is left in the pool and the pool is empty. An overdrawn pool
+// (more time allotted than the officer gives) so takes its deficit from the
+// clicked row, which can leave that row below 0: such a row shows no bar,
+// does no work and counts for the pool until time is allotted to it again.
 Allotment AllotFromPool(double allot, double pool, double wanted, double cost);
 
 // The value a click at screen column x asks of a 105-pixel bar of 100 units

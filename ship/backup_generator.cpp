@@ -24,17 +24,12 @@ void Butt_3_8(Game& g) {
         PlaySoundEffect(g, SndScan, 5);
         PostPage(gs, gs.Speaker, "", "BACKUP GENERATORS SHUTDOWN!", "");
         DistributeEnergy(g);
-        // Every system goes off but life support, which keeps its power.
-        for (const EnergySystem& sys : EnergySystemTable) {
-            if (sys.allot == &GameState::EnergyLifeSupportAllot) continue;
-            gs.*sys.level = 0.0;
-            gs.*sys.allot = 0.0;
-        }
-        gs.EnergySpare = gs.EnergySpare.value_or(0) - gs.EnergyLifeSupportAllot.value_or(0);
-        // The backup stays at hand while little or nothing is left over once
-        // life support is paid: a ship whose generators cannot carry it must
-        // be able to start the backup again.
+        // The backup stays at hand while the generators leave little or
+        // nothing over: such a ship must be able to start it again.
         state = gs.EnergySpare.value_or(0) <= KeepAvailableUpTo ? Off : Unavailable;
+        // Every system goes dark, life support too, and the whole spare is
+        // free to allot again.
+        for (const EnergySystem& sys : EnergySystemTable) gs.*sys.level = gs.*sys.allot = 0.0;
     }
 }
 

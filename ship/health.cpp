@@ -32,14 +32,13 @@ void Cure(Game& g, int post) {
     PostShortMessage(gs, PostMed, "", "CREWMAN " + PostName(gs, post) + " WAS SUCCESSFULLY CURED!", "");
 }
 
-// The officer dies; his treatment time goes back to the pool.
+// The officer dies. The treatment time allotted to the post stays with it,
+// for whoever is hired there next.
 void Decease(Game& g, int post) {
     GameState& gs = g.gs;
     PlaySoundEffect(g, SndNegative, 3);
     const std::string name = PostName(gs, post);
     gs.Officer(post).PersonId = 0;
-    Add(gs.MedicalPool, gs.OfficerTreatment(post).value_or(0));
-    gs.OfficerTreatment(post) = 0.0;
     PostPage(gs, PostMed, "MEDICAL REPORTS INCLUDE:", "CREWMAN " + name + " HAS DECEASED!", "");
     gs.ConsoleTimer = 0;
 }
@@ -111,7 +110,7 @@ void HandleShipEvent7(Game& g) {
 
 void AllotTreatment(Game& g, int post, int x) {
     GameState& gs = g.gs;
-    if (Health(gs, post) >= FullHealth || !Occupied(gs, post)) return;
+    if (Health(gs, post) >= FullHealth) return;
     const Allotment a = AllotFromPool(gs.OfficerTreatment(post).value_or(0), gs.MedicalPool, BarPercent(x), 1);
     gs.OfficerTreatment(post) = a.allot;
     Store(gs.MedicalPool, a.pool);

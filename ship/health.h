@@ -5,8 +5,9 @@
 namespace qv {
 
 // The player asks for treatment time for post i by a click at column x of
-// its bar. Nothing happens (not even the click sound) for an officer in
-// full health or a vacant post.
+// its bar. Nothing happens (not even the click sound) for a post in full
+// health; a vacant post takes time like any other, which waits there for
+// the next officer.
 void AllotTreatment(Game& g, int post, int x);
 // The buttons of the treatment panel, which act only where they are drawn:
 // on an infected officer above health 2, with a medical officer skilled

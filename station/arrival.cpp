@@ -119,7 +119,9 @@ void a_SallaryCheck(Game& g) {
     int left = 0;
     for (int i = 1; i <= 6; ++i) {
         OfficerRec& o = gs.Officer(i);
-        if (o.UnpaidMonths <= MonthsOwedTolerated) continue;
+        // The count of a post stays owed after its officer left; only one
+        // who is aboard now can leave, and the notice counts only them.
+        if (o.UnpaidMonths <= MonthsOwedTolerated || o.PersonId == 0) continue;
         o.PersonId = 0;
         ++left;
     }

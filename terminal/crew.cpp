@@ -61,11 +61,12 @@ void SetPools(GameState& gs) {
     Store(gs.RepairPool, gs.ShipHardpoints * RepairPerHardpoint);
 }
 
-// The new officer takes the post healthy: the flags of whoever held it before go.
+// The new officer takes the post at 90 health and owed nothing. The flags
+// belong to the post and stay: an infection aboard, its quarantine, and a
+// salary that has fallen due pass to the new officer.
 void TakePost(GameState& gs, OfficerRec& o, int person, int fee) {
     o.Health = static_cast<double>(HiredHealth);
     o.UnpaidMonths = 0;
-    o.Infected = o.Quarantined = o.InTreatment = o.SalaryDue = false;
     gs.Cash = gs.Cash.value_or(0) - fee;
     o.PersonId = static_cast<int16_t>(person);
 }

@@ -108,7 +108,12 @@ struct Trade {
         } else if (S < 10 && F >= 10 && tenAffordable) {
             n = std::min(S, affordable), charge = n * shown;  // what is left at the station
         } else if (S >= 10 && F >= 10) {
-            n = std::min(10, affordable), charge = n * shown;  // what the cash pays for
+            // Money short for ten: the cash is counted in units at a tenth
+            // above the station's price, and those are charged at the
+            // station's price.
+            const double counted = 1.1 * P;
+            n = counted > 0 ? std::min(10, std::max(0, static_cast<int>(IntPart(cash / counted)))) : 0;
+            charge = n * P;
             // Not even one unit: the exchange clicks as for a trade, and nothing moves.
             if (n == 0 && cash >= 0) return Completed();
         } else if (S >= 10 && F > 0 && F < 10 && tenAffordable) {

@@ -6,7 +6,7 @@
 namespace qv::test {
 namespace {
 
-TEST(Allotment, ThePoolPaysForTheChangeAndAnOverdrawnPoolOnlyGivesBack) {
+TEST(Allotment, ThePoolPaysForTheChangeAndAnOverdrawnPoolTakesItsDeficitFromTheRow) {
     struct Case {
         double allot, pool, wanted, cost;
         double allotAfter, poolAfter;
@@ -19,10 +19,11 @@ TEST(Allotment, ThePoolPaysForTheChangeAndAnOverdrawnPoolOnlyGivesBack) {
         {10, 41, 50, 1, 50, 1},
         {30, 10, 0, 1, 0, 40},                 // lowering gives back
         {60, -20, 10, 1, 10, 30},              // an overdrawn pool: a lowering that clears it
-        {60, -20, 50, 1, 50, -10},             // ... and one that does not: no more than asked
-        {5, -20, 0, 1, 0, -15},                // never below 0
-        {60, -20, 60, 1, 60, -20},             // asking for the same takes nothing
-        {60, -20, 90, 1, 60, -20},             // nor does asking for more
+        {60, -20, 50, 1, 40, 0},               // ... and one that does not: the row makes it good
+        {60, -20, 60, 1, 40, 0},               // so does asking for the same
+        {60, -20, 90, 1, 40, 0},               // or for more
+        {5, -20, 0, 1, -15, 0},                // a row smaller than the deficit goes below 0
+        {-15, 0, 10, 1, -15, 0},               // and an empty pool gives it nothing back
         {70, 0, 120, 0, 70, 0},                // nothing fitted, nothing spare
     };
     for (const Case& c : cases) {
@@ -89,7 +90,7 @@ TEST_F(Energy, ASystemWithNothingFittedDoesNotRise) {
     EXPECT_EQ(gs().EnergyWeaponsLevel, 0.0);
 }
 
-TEST_F(Energy, TheBackupGeneratorAddsItsPowerAndSwitchingItOffKeepsLifeSupport) {
+TEST_F(Energy, TheBackupGeneratorAddsItsPowerAndSwitchingItOffDarkensEverySystem) {
     gs().ButtState(3, 8) = 2;
     Butt_3_8(g());  // unavailable, as in a new game: nothing at all
     EXPECT_TRUE(h.SoundsPlayed().empty());
@@ -108,29 +109,30 @@ TEST_F(Energy, TheBackupGeneratorAddsItsPowerAndSwitchingItOffKeepsLifeSupport) 
     EXPECT_TRUE(gs().PagePending);
     EXPECT_EQ(gs().ButtState(3, 8), 2);  // the generators alone give more than 30
     for (const EnergySystem& sys : EnergySystemTable) {
-        if (sys.allot == &GameState::EnergyLifeSupportAllot) continue;
         EXPECT_EQ(gs().*sys.level, 0.0);
         EXPECT_EQ(gs().*sys.allot, 0.0);
     }
-    EXPECT_EQ(gs().EnergyLifeSupportLevel, 80.0);
-    EXPECT_EQ(gs().EnergyLifeSupportAllot, 100.0);
-    EXPECT_EQ(gs().EnergySpare, 1170.0 - 100);
+    EXPECT_EQ(gs().EnergySpare, 1200.0 - 30);  // all of it free to allot again
 
     // Weak generators keep the backup at hand: none at all, or one that
-    // gives more than 30 but cannot carry life support alone.
+    // leaves no more than 30 over the computer's draw.
     gs().HardpointComp(GeneratorHp, 1) = 0;
     gs().ButtState(3, 8) = 1;
     Butt_3_8(g());
     EXPECT_EQ(gs().ButtState(3, 8), 0);
-    EXPECT_EQ(gs().EnergySpare, -30.0 - 100);
+    EXPECT_EQ(gs().EnergySpare, -30.0);
     gs().HardpointComp(GeneratorHp, 1) = CompPowerPlant;
-    gs().CompSpec(CompPowerPlant, 1, 7) = "110";
+    for (const auto& [output, state] : {std::pair{"60", 0}, std::pair{"61", 2}}) {
+        gs().CompSpec(CompPowerPlant, 1, 7) = output;
+        gs().ButtState(3, 8) = 1;
+        Butt_3_8(g());
+        EXPECT_EQ(gs().ButtState(3, 8), state) << output;
+    }
+    gs().CompSpec(CompPowerPlant, 1, 7) = "60";
     gs().ButtState(3, 8) = 1;
     Butt_3_8(g());
-    EXPECT_EQ(gs().EnergySpare, 110.0 - 30 - 100);
-    EXPECT_EQ(gs().ButtState(3, 8), 0);
     Butt_3_8(g());
-    EXPECT_EQ(gs().EnergySpare, 110.0 - 30 - 100 + 145);
+    EXPECT_EQ(gs().EnergySpare, 60.0 - 30 + 145);
 }
 
 TEST_F(Energy, APowerBarClickAllotsFromTheSpare) {

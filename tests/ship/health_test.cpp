@@ -48,7 +48,7 @@ TEST_F(Health, PassingAHundredCuresAndGivesTheTimeBack) {
     EXPECT_EQ(LastSound(h), std::make_pair(2, 2));
 }
 
-TEST_F(Health, AnOfficerDiesAtHealthZeroAndHisTimeGoesBack) {
+TEST_F(Health, AnOfficerDiesAtHealthZeroAndHisTimeStaysWithThePost) {
     // Life support at 0 costs 2 a pass: from 90 to exactly 0 in 45 passes.
     gs().EnergyLifeSupportLevel = 0.0;
     for (int p = 2; p <= 6; ++p) gs().Officer(p).Health = 100.0;
@@ -60,8 +60,8 @@ TEST_F(Health, AnOfficerDiesAtHealthZeroAndHisTimeGoesBack) {
     UpdateHealth(g());
     EXPECT_EQ(HealthOf(1), 0);
     EXPECT_EQ(gs().Officer(1).PersonId, 0);
-    EXPECT_EQ(gs().OfficerTreatment(1), 0.0);
-    EXPECT_EQ(gs().MedicalPool, 35);
+    EXPECT_EQ(gs().OfficerTreatment(1), 30.0);
+    EXPECT_EQ(gs().MedicalPool, 5);
     EXPECT_EQ(gs().ConsoleLine(1), "MEDICAL REPORTS INCLUDE:");
     EXPECT_EQ(gs().ConsoleLine(2), "CREWMAN " + name + " HAS DECEASED!");
     EXPECT_TRUE(gs().PagePending);
@@ -70,16 +70,20 @@ TEST_F(Health, AnOfficerDiesAtHealthZeroAndHisTimeGoesBack) {
     EXPECT_DOUBLE_EQ(HealthOf(2), 100 - 2 * 45 + 2);
 }
 
-TEST_F(Health, TreatmentTimeGoesOnlyToOccupiedPostsBelowFullHealth) {
+TEST_F(Health, TreatmentTimeGoesToEveryPostBelowFullHealthVacantOrNot) {
     gs().MedicalPool = 100;
     gs().Officer(1).Health = 100.0;
     AllotTreatment(g(), 1, 489);  // full health: nothing, not even the click
     EXPECT_EQ(gs().OfficerTreatment(1), VarNum{});
     EXPECT_EQ(LastSound(h), std::make_pair(0, 0));
-    Vacate(2);
-    AllotTreatment(g(), 2, 489);
-    EXPECT_EQ(gs().OfficerTreatment(2), VarNum{});
-    EXPECT_EQ(gs().MedicalPool, 100);
+    Vacate(2);  // left at 90: the empty post takes time, and keeps it
+    AllotTreatment(g(), 2, 406);
+    EXPECT_EQ(gs().OfficerTreatment(2), 20.0);
+    EXPECT_EQ(gs().MedicalPool, 80);
+    UpdateHealth(g());
+    EXPECT_EQ(HealthOf(2), 90);
+    EXPECT_EQ(gs().OfficerTreatment(2), 20.0);
+    gs().MedicalPool = 100;
 
     gs().ButtState(4, 1) = 1;
     gs().CursorPos = {489, 332};  // post 3's bar: 99 units asked, the pool's 100 can give them

@@ -83,6 +83,44 @@ TEST_F(Play, AllottedRepairTimeBringsAComponentBackAndReturns) {
     EXPECT_EQ(ReadPanel(Frame(), gs(), 486, 328, 4), "100%");
 }
 
+TEST_F(Play, AnOverdrawnRepairPoolIsMadeGoodFromTheClickedRow) {
+    PressButton(PostEng, 1);  // MAINTENANCE
+    ASSERT_EQ(gs().ButtState(6, 1), 1);
+    // The engineer is gone: 50 units, and 70 allotted on two hardpoints.
+    gs().Officer(PostEng).PersonId = 0;
+    gs().HardpointCond(5) = gs().HardpointCond(6) = 60.0;
+    gs().HardpointRepair(5) = 60;
+    gs().HardpointRepair(6) = 10;
+    h.platform.MoveMouse(200, 470);
+    h.Pass(1);
+    EXPECT_EQ(gs().RepairPool, -20);
+    EXPECT_EQ(ReadPanel(Frame(), gs(), 422, 395, 8), "TIME:-20");
+
+    h.Click(449, 331);  // hardpoint 5 asks for the 60 it has: it gives the 20 missing
+    EXPECT_EQ(gs().HardpointRepair(5), 40);
+    EXPECT_EQ(gs().RepairPool, 0);
+    EXPECT_EQ(LastSound(h), std::make_pair(4, 1));
+    h.Pass(1);
+    EXPECT_EQ(gs().RepairPool, 0);
+
+    // A row smaller than the deficit goes below 0 and takes nothing until
+    // time is free again.
+    gs().HardpointRepair(5) = 60;
+    h.Pass(1);
+    h.Click(489, 339);  // hardpoint 6 asks for 99
+    EXPECT_EQ(gs().HardpointRepair(6), -10);
+    EXPECT_EQ(gs().RepairPool, 0);
+    const VarNum cond = gs().HardpointCond(6);
+    h.platform.MoveMouse(200, 470);
+    h.Pass(1);
+    EXPECT_EQ(gs().RepairPool, 0);
+    EXPECT_EQ(gs().HardpointCond(6), cond);  // no repair on it
+    h.Click(386, 331);  // hardpoint 5 to 0 frees 60: the row below 0 can be raised again
+    h.Click(406, 339);
+    EXPECT_EQ(gs().HardpointRepair(6), 20);
+    EXPECT_EQ(gs().RepairPool, 30);
+}
+
 TEST_F(Play, AnInfectedOfficerWeakensUntilCuredAndTreated) {
     SetSkill(PostMed, 4);
     gs().Officer(3).Infected = true;

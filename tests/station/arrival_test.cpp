@@ -171,8 +171,18 @@ TEST(Arrival, OfficersOwedTooManyMonthsLeave) {
     EXPECT_EQ(d.gs.TermLine(2), " 2 OF YOU CREW MEMBERS");
     EXPECT_EQ(d.gs.Officer(1).PersonId, 0);
     EXPECT_EQ(d.gs.Officer(6).PersonId, 0);
+    EXPECT_EQ(d.gs.Officer(1).UnpaidMonths, 3);  // the post's count stays until a hire
     d.Click(ContinueButton);
     EXPECT_EQ(d.gs.TermPrompt, 0);
+}
+
+TEST(Arrival, APostLeftEmptyOverUnpaidSalaryIsNotCountedAgain) {
+    Docked d;
+    d.Hire(1, 3);
+    d.gs.Officer(6).UnpaidMonths = 3;  // its officer walked out at an earlier docking
+    d.Click(ContinueButton);
+    EXPECT_EQ(d.gs.TermPrompt, 0);  // straight to the welcome
+    EXPECT_EQ(d.gs.Officer(6).UnpaidMonths, 3);
 }
 
 TEST(LoanCollector, SeizesComponentsByTheDebtThatTheCashLeaves) {

@@ -118,7 +118,8 @@ TEST(Exchange, BuyingTenNeverTakesMoreThanItChargesFor) {
     const TenCase cases[] = {
         {"ten at eleven times the price", 25, 40, 20, 50000, 10, 220},
         {"the station's last six, each at the price shown", 6, 40, 20, 50000, 6, 132},
-        {"money for nine of the price shown", 25, 40, 10, 100, 9, 99},
+        {"money short for ten: nine counted at a tenth more, charged at the price", 25, 40, 10, 100, 9, 90},
+        {"the same below a price of 10", 25, 40, 5, 50, 9, 45},
         {"a short cash and a short stock: what the cash pays for", 9, 40, 1, 12, 6, 12},
         {"the hold's last four, at the price and a credit", 25, 4, 20, 50000, 4, 81},
         {"money for not even one: nothing moves", 25, 40, 10, 5, 0, 0},

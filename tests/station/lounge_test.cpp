@@ -56,20 +56,24 @@ TEST(Lounge, HiringTakesTheFeeOnlyWhenThereIsMoreCashThanIt) {
     }
 }
 
-TEST(Lounge, ANewOfficerStartsHealthyAndTheOldOneStaysBehind) {
-    Lounge l;
-    GameState& gs = l.gs;
-    l.Hire(1, 30);
-    OfficerRec& post = gs.Officer(1);
-    post.Health = 12.0, post.Infected = post.Quarantined = post.InTreatment = post.SalaryDue = true;
-    post.UnpaidMonths = 2;
-    l.HireRow(1);
-    EXPECT_EQ(post.PersonId, 3);
-    EXPECT_EQ(post.Health.value_or(0), 90);
-    EXPECT_FALSE(post.Infected || post.Quarantined || post.InTreatment || post.SalaryDue);
-    EXPECT_EQ(post.UnpaidMonths, 0);
-    EXPECT_EQ(gs.StationPeople(HomeStation, 1), 30);  // OLAF NAV now stands where ANNA did
-    EXPECT_EQ(l.Cash(), 49500);
+TEST(Lounge, ANewOfficerTakesOverThePostsFlagsAndTheOldOneStaysBehind) {
+    for (const int held : {30, 0}) {  // OLAF NAV in the post, or nobody
+        SCOPED_TRACE(held);
+        Lounge l;
+        GameState& gs = l.gs;
+        l.Hire(1, held);
+        OfficerRec& post = gs.Officer(1);
+        post.Health = 12.0, post.Infected = post.Quarantined = post.InTreatment = post.SalaryDue = true;
+        post.UnpaidMonths = 3;
+        l.HireRow(1);
+        EXPECT_EQ(post.PersonId, 3);
+        EXPECT_EQ(post.Health.value_or(0), 90);
+        EXPECT_EQ(post.UnpaidMonths, 0);
+        // The infection, its quarantine and this month's salary go on with the post.
+        EXPECT_TRUE(post.Infected && post.Quarantined && post.InTreatment && post.SalaryDue);
+        EXPECT_EQ(gs.StationPeople(HomeStation, 1), held != 0 ? 30 : 22);  // OLAF stands where ANNA did
+        EXPECT_EQ(l.Cash(), 49500);
+    }
 }
 
 TEST(Lounge, AHireSetsTheTreatmentAndRepairTimeAndFreesResearch) {
