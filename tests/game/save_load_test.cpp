@@ -69,10 +69,12 @@ TEST(SaveGame, MenuLoadReplacesTheRunningGame) {
     Harness h(dir.str());
     NewGameInFlight(h);
     GameState& gs = h.gs();
+    gs.HeroPersonId = 8, gs.HeroPortrait = 2;
     ASSERT_TRUE(SaveGame(h.game));
     const auto saved = SlotOnDisk(dir.save());
 
     gs.Cash = 7.0;
+    gs.HeroPersonId = 3;  // the hero of the game being left
     gs.ShipEvent(12).Active = true;  // a docking the load cancels
     h.Key(VkEscape);
     ASSERT_TRUE(gs.MainMenuOn);
@@ -85,6 +87,9 @@ TEST(SaveGame, MenuLoadReplacesTheRunningGame) {
     EXPECT_EQ(gs.ConsoleLine(2), "POSITION LOADED!");
     EXPECT_EQ(h.TracksPlayed().back(), 4);
     EXPECT_EQ(SlotBytes(gs), saved);
+    // Both heroes' faces were read again, and the load still ends its batch.
+    EXPECT_EQ(gs.LoadCount, 0);
+    EXPECT_EQ(gs.LoadingPic, nullptr);
 }
 
 TEST(SaveGame, MenuLoadWithNoGameBuildsAGameAndLoadsIt) {
@@ -94,6 +99,7 @@ TEST(SaveGame, MenuLoadWithNoGameBuildsAGameAndLoadsIt) {
         Harness first(dir.str());
         NewGameInFlight(first);
         first.gs().Cash = 4321.0;
+        first.gs().HeroPersonId = 8, first.gs().HeroPortrait = 1;  // a hero whose face the load reads
         ASSERT_TRUE(SaveGame(first.game));
         saved = SlotOnDisk(dir.save());
     }
@@ -109,7 +115,9 @@ TEST(SaveGame, MenuLoadWithNoGameBuildsAGameAndLoadsIt) {
     EXPECT_FALSE(gs.ShipEvent(12).Active);
     EXPECT_FALSE(gs.LoadRequested);
     EXPECT_EQ(gs.LoadMode, 0);
+    EXPECT_EQ(gs.LoadCount, 0);
     EXPECT_EQ(gs.LoadingPic, nullptr);
+    EXPECT_NE(gs.Person(8).FacePic, nullptr);
 
     // The flight screen runs the loaded game.
     h.Pass(1);
