@@ -230,16 +230,19 @@ fs::path NewSetFolder(const fs::path& slot) { return Sibling(slot, ".saving"); }
 fs::path OldSetFolder(const fs::path& slot) { return Sibling(slot, ".replaced"); }
 
 // A save or a load waits its turn while another copy of the game works on
-// the slot, and gives up when that copy keeps it past the wait. Where no
-// lock can be had at all, a save goes ahead as it always could (it fails by
-// itself in a folder it cannot write), and a load reads without tidying.
+// the slot, and gives up when that copy keeps it past the wait. A save
+// never runs without its turn: where no lock can be had at all, it is not
+// made. A load there reads without tidying.
 bool WriteSlot(const fs::path& slot, std::span<const std::string> files, const SlotFaultHook& faults) {
     const fs::path real = RealSlot(slot);
     const SlotLock lock(real);
-    if (lock.state() == SlotLock::State::Busy) return false;
+    if (!lock.Held()) return false;
     return SlotWriter(real, files, faults).Write();
 }
 
+// The sixteen files are read through one open handle of the set's folder:
+// a save never writes into a folder once it is the slot, so whatever is
+// renamed meanwhile, what is read is one save's set (or fails to read).
 bool ReadSlot(const fs::path& slot, std::vector<std::string>& files) {
     files.clear();
     const fs::path real = RealSlot(slot);
@@ -247,11 +250,15 @@ bool ReadSlot(const fs::path& slot, std::vector<std::string>& files) {
     if (lock.state() == SlotLock::State::Busy) return false;
     const fs::path from = Recover(real, lock.Held());
     if (from.empty()) return false;
+    const int dir = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    bool whole = true;
     for (const SaveFileDef& file : SaveFiles()) {
         files.emplace_back();
-        if (!ReadWholeFile((from / file.name).string(), MaxSaveFileBytes, files.back())) return false;
+        whole = whole && ReadWholeFile(dir, std::string(file.name), MaxSaveFileBytes, files.back());
     }
-    return true;
+    ::close(dir);
+    return whole;
 }
 
 }  // namespace qv

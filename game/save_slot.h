@@ -33,8 +33,8 @@ using SlotFaultHook = std::function<bool(SlotStep step, int n)>;
 
 // Replaces the slot's set with `files` (named after SaveFiles(), in its
 // order). False when the slot still holds the old set: a step failed, the
-// slot's folder may not be emptied, or another copy of the game kept the
-// slot busy past the wait.
+// slot's folder may not be emptied, or the slot's lock could not be had
+// (another copy of the game kept the slot busy past the wait).
 bool WriteSlot(const std::filesystem::path& slot, std::span<const std::string> files,
                const SlotFaultHook& faults = {});
 

@@ -217,6 +217,21 @@ TEST_F(FolderRights, ALeftoverThatCannotBeRemovedNeverBlocksASave) {
     }
 }
 
+// A copy that can have no lock at all (a game folder it may write into but
+// not read, and no lock file to be had) never saves without its turn: the
+// save says it was not saved and leaves nothing. It still loads.
+TEST_F(FolderRights, ACopyWithoutALockSavesNothingButLoads) {
+    ASSERT_EQ(::mkfifo(SlotLockFile(dir.save()).c_str(), 0644), 0);
+    if (AsRoot()) Own(dir.str(), RootId);
+    ASSERT_EQ(::chmod(dir.str().c_str(), AsRoot() ? 0733 : 0333), 0);
+    EXPECT_EQ(SaveAsPlayer(), Said::NotSaved);
+    ASSERT_EQ(::chmod(dir.str().c_str(), 0755), 0);
+    ExpectSlotHolds(oldGame);
+    EXPECT_EQ(LeftoversAside(), 0);
+    ASSERT_EQ(::chmod(dir.str().c_str(), AsRoot() ? 0733 : 0333), 0);
+    EXPECT_EQ(LoadAsPlayer(oldGame), Said::Saved);
+}
+
 // A game folder the player may not write into (a game installed for all
 // users): there is no lock file to be had, yet the saved game there loads,
 // and a save says it was not saved and changes nothing.
