@@ -150,6 +150,35 @@ TEST(SaveGame, CreatesTheMissingFolder) {
     EXPECT_EQ(SlotOnDisk(dir.save()), SlotBytes(h.gs()));
 }
 
+// A save replaces the sixteen files and nothing else: what else the player
+// keeps in the save folder, folders and all, is there after every save,
+// with or without a file system that swaps two folders in one step.
+TEST(SaveGame, ASaveKeepsWhatElseThePlayerKeepsInTheFolder) {
+    TempGameDir dir("keeps");
+    Harness h(dir.str());
+    NewGameInFlight(h);
+    GameState& gs = h.gs();
+    ASSERT_TRUE(SaveGame(h.game));
+    KeepPlayersOwnFiles(dir.save());
+    const auto own = PlayersOwnFiles(dir.save());
+    ASSERT_EQ(own.size(), 6u);
+
+    const SlotFaultHook noExchange = [](SlotStep step, int) { return step != SlotStep::Exchange; };
+    for (const SlotFaultHook& faults : {SlotFaultHook{}, noExchange, SlotFaultHook{}}) {
+        gs.Cash = gs.Cash.value_or(0) + 1;
+        ASSERT_TRUE(SaveGame(h.game, faults));
+        EXPECT_EQ(SlotOnDisk(dir.save()), SlotBytes(gs));
+        EXPECT_EQ(PlayersOwnFiles(dir.save()), own);
+        EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
+        EXPECT_FALSE(fs::exists(OldSetFolder(dir.save())));
+    }
+    const auto saved = SlotBytes(gs);
+    gs.Cash = 1.0;
+    ASSERT_TRUE(LoadGame(h.game));
+    EXPECT_EQ(SlotBytes(gs), saved);
+    EXPECT_EQ(PlayersOwnFiles(dir.save()), own);
+}
+
 TEST(SaveGame, AFailedSaveKeepsTheOldSaveWhole) {
     TempGameDir dir("failsave");
     Harness h(dir.str());
