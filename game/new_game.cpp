@@ -195,6 +195,7 @@ void StartNew(Game& g) {
         gs.LoadCount = 0;
         gs.LoadMode = 1;
         LoadMainBitmaps(g);
+        gs.LoadMode = 0;
         // A save that cannot be loaded leaves the new game as it was
         // built: docked at its start station.
         if (!LoadGame(g)) gs.ShipEvent(EvStationVisit).Active = true;

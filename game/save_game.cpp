@@ -41,16 +41,15 @@ bool SaveGame(Game& g, const SlotFaultHook& faults) {
 
 bool LoadGame(Game& g) {
     GameState& gs = g.gs;
-    // The loading screen the caller opened ends here, whatever the outcome.
+    std::vector<std::string> files;
+    const bool read = ReadSlot(SaveDir(g), files);
+    if (!read) PostMessage(gs, "POSITION NOT LOADED!");
+    const bool loaded = read && LoadSavedFiles(g, files);
+    // The loading screen the caller opened ends here, whatever the outcome,
+    // after the last picture of the load (the heroes' faces).
     gs.LoadCount = 0;
     gs.LoadingPic.reset();
-
-    std::vector<std::string> files;
-    if (!ReadSlot(SaveDir(g), files)) {
-        PostMessage(gs, "POSITION NOT LOADED!");
-        return false;
-    }
-    return LoadSavedFiles(g, files);
+    return loaded;
 }
 
 bool LoadSavedFiles(Game& g, std::span<const std::string> files) {

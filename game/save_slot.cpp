@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "game/save_files.h"
 #include "game/slot_lock.h"
@@ -92,12 +93,10 @@ bool Rename(const fs::path& from, const fs::path& to) { return ::rename(from.c_s
 // The most leftovers moved aside that are looked past for a free name.
 constexpr int MaxLeftovers = 1000;
 
-// Clears away what an unfinished save left beside the slot. What cannot be
-// removed (another user's files in it, a folder inside it made read-only)
-// is moved out of the way instead, to "save.leftover1" and on, so that it
-// never blocks a later save; those the game leaves to the player.
-void ClearAway(const fs::path& slot, const fs::path& leftover) {
-    if (!Exists(leftover) || RemoveAll(leftover)) return;
+// Moves what the game cannot remove out of the slot's way, to
+// "save.leftover1" and on, so that it never blocks a later save; those the
+// game leaves to the player.
+void MoveAside(const fs::path& slot, const fs::path& leftover) {
     for (int n = 1; n <= MaxLeftovers; ++n) {
         const fs::path aside = Sibling(slot, (".leftover" + std::to_string(n)).c_str());
         if (!Exists(aside)) {
@@ -107,12 +106,65 @@ void ClearAway(const fs::path& slot, const fs::path& leftover) {
     }
 }
 
+// Clears away a new set that never became the slot. What cannot be removed
+// (another user's files in it, a folder inside it made read-only) is moved
+// aside.
+void ClearAway(const fs::path& slot, const fs::path& leftover) {
+    if (Exists(leftover) && !RemoveAll(leftover)) MoveAside(slot, leftover);
+}
+
+bool IsSaveFile(const fs::path& name) {
+    for (const SaveFileDef& file : SaveFiles())
+        if (name == file.name) return true;
+    return false;
+}
+
+// Moves a file or folder of the player's into the slot under its own name,
+// never over one that is there. Moving a folder rewrites its link to its
+// parent: a read-only folder of the player's own is lent the right to write
+// for the move and then given its mode back.
+bool MoveInto(const fs::path& entry, const fs::path& slot) {
+    const fs::path to = slot / entry.filename();
+    if (Exists(to)) return false;
+    if (Rename(entry, to)) return true;
+    struct stat st{};
+    if (errno != EACCES || ::lstat(entry.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if (::chmod(entry.c_str(), st.st_mode | S_IWUSR) != 0) return false;
+    const bool moved = Rename(entry, to);
+    ::chmod((moved ? to : entry).c_str(), st.st_mode & 07777);
+    return moved;
+}
+
+// Settles a set that has left the slot: the old set after a save, or what
+// an interrupted save left beside the slot. Everything in it that is not
+// one of the sixteen files is the player's own and goes into the slot; the
+// sixteen files go, and so does the folder. What can be neither moved nor
+// removed is moved aside, never lost.
+void SettleFormerSet(const fs::path& slot, const fs::path& set) {
+    if (!Exists(set)) return;
+    if (!IsFolder(set)) return ClearAway(slot, set);
+    std::vector<fs::path> entries;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(set, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        entries.push_back(it->path());
+    for (const fs::path& entry : entries) {
+        if (!IsSaveFile(entry.filename())) {
+            MoveInto(entry, slot);
+        } else if (!IsFolder(entry)) {
+            ::unlink(entry.c_str());
+        }
+    }
+    if (::rmdir(set.c_str()) != 0) MoveAside(slot, set);
+}
+
 // Puts the slot back in order after an interrupted save: a slot that is
 // missing while the old set lies aside gets that set back; whatever else an
-// unfinished save left beside the slot goes. Returns the folder that holds
-// the whole set now (the slot, or the set aside when it could not be put
-// back), empty when there is none. Without the slot's lock nothing is
-// changed, since another copy may be saving: the set is only looked for.
+// unfinished save left beside the slot is settled (the player's own files
+// into the slot, the rest gone). Returns the folder that holds the whole set
+// now (the slot, or the set aside when it could not be put back), empty
+// when there is none. Without the slot's lock nothing is changed, since
+// another copy may be saving: the set is only looked for.
 fs::path Recover(const fs::path& slot, bool locked) {
     const fs::path newSet = NewSetFolder(slot), oldSet = OldSetFolder(slot);
     if (!locked) return Exists(slot) ? slot : IsFolder(oldSet) ? oldSet : fs::path();
@@ -122,9 +174,10 @@ fs::path Recover(const fs::path& slot, bool locked) {
         return {};
     }
     // With the slot in place, what lies beside it is either a new set that
-    // was never moved in or an old set that was swapped out.
-    ClearAway(slot, newSet);
-    ClearAway(slot, oldSet);
+    // was never moved in or an old set, with the player's files, that was
+    // swapped out.
+    SettleFormerSet(slot, newSet);
+    SettleFormerSet(slot, oldSet);
     return slot;
 }
 
@@ -170,9 +223,9 @@ public:
 
         // The slot holds the new set from here on: what follows only tidies.
         if (Step(SlotStep::SyncParent)) SyncFolder(slot_.parent_path());
-        if (Step(SlotStep::RemoveOld)) {
-            ClearAway(slot_, newSet_);  // the old set, when it was exchanged
-            ClearAway(slot_, oldSet_);  // the old set, when it was set aside
+        if (Step(SlotStep::SettleOld)) {
+            SettleFormerSet(slot_, newSet_);  // the old set, when it was exchanged
+            SettleFormerSet(slot_, oldSet_);  // the old set, when it was set aside
         }
         return true;
     }
@@ -230,16 +283,19 @@ fs::path NewSetFolder(const fs::path& slot) { return Sibling(slot, ".saving"); }
 fs::path OldSetFolder(const fs::path& slot) { return Sibling(slot, ".replaced"); }
 
 // A save or a load waits its turn while another copy of the game works on
-// the slot, and gives up when that copy keeps it past the wait. Where no
-// lock can be had at all, a save goes ahead as it always could (it fails by
-// itself in a folder it cannot write), and a load reads without tidying.
+// the slot, and gives up when that copy keeps it past the wait. A save
+// never runs without its turn: where no lock can be had at all, it is not
+// made. A load there reads without tidying.
 bool WriteSlot(const fs::path& slot, std::span<const std::string> files, const SlotFaultHook& faults) {
     const fs::path real = RealSlot(slot);
     const SlotLock lock(real);
-    if (lock.state() == SlotLock::State::Busy) return false;
+    if (!lock.Held()) return false;
     return SlotWriter(real, files, faults).Write();
 }
 
+// The sixteen files are read through one open handle of the set's folder:
+// a save never writes into a folder once it is the slot, so whatever is
+// renamed meanwhile, what is read is one save's set (or fails to read).
 bool ReadSlot(const fs::path& slot, std::vector<std::string>& files) {
     files.clear();
     const fs::path real = RealSlot(slot);
@@ -247,11 +303,15 @@ bool ReadSlot(const fs::path& slot, std::vector<std::string>& files) {
     if (lock.state() == SlotLock::State::Busy) return false;
     const fs::path from = Recover(real, lock.Held());
     if (from.empty()) return false;
+    const int dir = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    bool whole = true;
     for (const SaveFileDef& file : SaveFiles()) {
         files.emplace_back();
-        if (!ReadWholeFile((from / file.name).string(), MaxSaveFileBytes, files.back())) return false;
+        whole = whole && ReadWholeFile(dir, std::string(file.name), MaxSaveFileBytes, files.back());
     }
-    return true;
+    ::close(dir);
+    return whole;
 }
 
 }  // namespace qv

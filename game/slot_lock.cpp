@@ -21,6 +21,13 @@ std::atomic<int> waits{0};
 // a few milliseconds.
 constexpr std::chrono::milliseconds LookAgain{2};
 
+// The folder that holds the slot, opened to be locked: reading it is all a
+// copy needs.
+int OpenSlotFolder(const fs::path& slot) {
+    const fs::path folder = slot.has_parent_path() ? slot.parent_path() : fs::path(".");
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // Opens the lock file, making it when it is not there yet. One that this
 // copy may not write (left by a copy run with other rights) serves as well:
 // the lock needs no write. Only a plain file will do: the open never
@@ -38,31 +45,41 @@ int OpenLockFile(const fs::path& file) {
     return fd;
 }
 
+// Locks the open `fd`, waiting up to the wait while another copy has it.
+SlotLock::State TakeTurn(int fd) {
+    const auto giveUp = std::chrono::steady_clock::now() + SlotLockWait;
+    bool waited = false;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return SlotLock::State::Unavailable;
+        if (std::chrono::steady_clock::now() >= giveUp) return SlotLock::State::Busy;
+        waited = true;
+        std::this_thread::sleep_for(LookAgain);
+    }
+    if (waited) ++waits;
+    return SlotLock::State::Held;
+}
+
 }  // namespace
 
 fs::path SlotLockFile(const fs::path& slot) { return slot.parent_path() / (slot.filename().string() + ".lock"); }
 
+// The folder comes first, so that every copy that can lock it meets every
+// other there, whatever stands at "save.lock". The lock file serves only
+// where the folder cannot be locked (a file system that locks no folders).
 SlotLock::SlotLock(const fs::path& slot) {
-    fd_ = OpenLockFile(SlotLockFile(slot));
-    if (fd_ < 0) return;
-    const auto giveUp = std::chrono::steady_clock::now() + SlotLockWait;
-    bool waited = false;
-    for (;;) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) break;
-        const bool busy = errno == EWOULDBLOCK;
-        if (errno == EINTR) continue;
-        if (busy && std::chrono::steady_clock::now() < giveUp) {
-            waited = true;
-            std::this_thread::sleep_for(LookAgain);
-            continue;
-        }
-        ::close(fd_);
-        fd_ = -1;
-        state_ = busy ? State::Busy : State::Unavailable;
-        return;
+    if (Take(OpenSlotFolder(slot)) == State::Unavailable) Take(OpenLockFile(SlotLockFile(slot)));
+}
+
+SlotLock::State SlotLock::Take(int fd) {
+    state_ = fd < 0 ? State::Unavailable : TakeTurn(fd);
+    if (state_ == State::Held) {
+        fd_ = fd;
+    } else if (fd >= 0) {
+        ::close(fd);
     }
-    if (waited) ++waits;
-    state_ = State::Held;
+    return state_;
 }
 
 // Closing the file ends the lock.

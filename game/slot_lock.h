@@ -3,9 +3,11 @@
 // the game twice on one game folder; without a turn each, one copy's load
 // would clear away the set the other is writing, or read half of one save
 // and half of the next. Saving, loading and the clean-up of an interrupted
-// save each hold an advisory lock on a file beside the slot. The lock dies
-// with the process that holds it, so a copy that crashed never leaves the
-// slot locked.
+// save each hold an advisory lock on the folder that holds the slot, which
+// every copy that can read that folder can lock, whatever lies beside the
+// slot. Where the file system keeps no lock on a folder, the lock is on the
+// file "save.lock" beside the slot instead. The lock dies with the process
+// that holds it, so a copy that crashed never leaves the slot locked.
 #include <chrono>
 #include <filesystem>
 
@@ -21,11 +23,11 @@ public:
     enum class State {
         Held,        // this copy's turn
         Busy,        // another copy kept the slot past the wait
-        Unavailable  // no lock here: the lock file can be neither made nor
-                     // opened, or the file system keeps no locks
+        Unavailable  // no lock here: neither the folder nor the lock file
+                     // can be opened and locked
     };
 
-    // Takes the lock beside `slot`, waiting for another copy when needed.
+    // Takes the lock of `slot`, waiting for another copy when needed.
     explicit SlotLock(const std::filesystem::path& slot);
     ~SlotLock();
     SlotLock(const SlotLock&) = delete;
@@ -35,11 +37,15 @@ public:
     bool Held() const { return state_ == State::Held; }
 
 private:
+    // Locks the open `fd` (none when negative); keeps it while held.
+    State Take(int fd);
+
     int fd_ = -1;
     State state_ = State::Unavailable;
 };
 
-// The lock file of a slot: "save.lock" beside "save".
+// The lock file of a slot where its folder takes no lock: "save.lock"
+// beside "save".
 std::filesystem::path SlotLockFile(const std::filesystem::path& slot);
 
 // How many times this process found the slot busy and waited its turn.

@@ -15,12 +15,14 @@ bool IsRegular(const struct stat& st) { return S_ISREG(st.st_mode); }
 
 }  // namespace
 
-ContentFile::ContentFile(const std::string& path, uint64_t maxBytes) {
+ContentFile::ContentFile(const std::string& path, uint64_t maxBytes) : ContentFile(AT_FDCWD, path, maxBytes) {}
+
+ContentFile::ContentFile(int dir, const std::string& name, uint64_t maxBytes) {
     // Looked at before opening, so that a FIFO or a device is never opened;
     // looked at again once open, for what the name held by then.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !IsRegular(st)) return;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (::fstatat(dir, name.c_str(), &st, 0) != 0 || !IsRegular(st)) return;
+    const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     if (::fstat(fd, &st) != 0 || !IsRegular(st) || st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
@@ -57,9 +59,9 @@ bool ContentFile::ReadAll(void* into) const { return Ok() && ReadAt(0, into, sta
 namespace {
 
 template <typename Bytes>
-bool ReadWhole(const std::string& path, uint64_t maxBytes, Bytes& out) {
+bool ReadWhole(int dir, const std::string& path, uint64_t maxBytes, Bytes& out) {
     out.clear();
-    const ContentFile file(path, maxBytes);
+    const ContentFile file(dir, path, maxBytes);
     if (!file.Ok()) return false;
     try {
         out.resize(static_cast<size_t>(file.Size()));
@@ -74,11 +76,15 @@ bool ReadWhole(const std::string& path, uint64_t maxBytes, Bytes& out) {
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& out) {
-    return ReadWhole(path, maxBytes, out);
+    return ReadWhole(AT_FDCWD, path, maxBytes, out);
 }
 
 bool ReadWholeFile(const std::string& path, uint64_t maxBytes, std::string& out) {
-    return ReadWhole(path, maxBytes, out);
+    return ReadWhole(AT_FDCWD, path, maxBytes, out);
+}
+
+bool ReadWholeFile(int dir, const std::string& name, uint64_t maxBytes, std::string& out) {
+    return ReadWhole(dir, name, maxBytes, out);
 }
 
 }  // namespace qv

@@ -25,6 +25,9 @@ public:
     // Opens `path` when it names a regular file of at most `maxBytes`;
     // otherwise the file is not open (Ok() is false).
     ContentFile(const std::string& path, uint64_t maxBytes);
+    // The same for the file `name` in the open folder `dir`, however that
+    // folder has been renamed or replaced since it was opened.
+    ContentFile(int dir, const std::string& name, uint64_t maxBytes);
     ~ContentFile();
     ContentFile(ContentFile&& other) noexcept;
     ContentFile& operator=(ContentFile&&) = delete;
@@ -50,5 +53,6 @@ private:
 // false (and `out` empty) for anything else.
 bool ReadWholeFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& out);
 bool ReadWholeFile(const std::string& path, uint64_t maxBytes, std::string& out);
+bool ReadWholeFile(int dir, const std::string& name, uint64_t maxBytes, std::string& out);
 
 }  // namespace qv

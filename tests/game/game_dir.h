@@ -34,6 +34,7 @@ public:
     TempGameDir& operator=(const TempGameDir&) = delete;
 
     std::string str() const { return path_.string(); }
+    const std::filesystem::path& path() const { return path_; }
     std::filesystem::path save() const { return path_ / "save"; }
 
 private:

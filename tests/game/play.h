@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,42 @@ inline std::vector<std::string> SlotOnDisk(const std::filesystem::path& dir) {
     std::vector<std::string> files;
     for (const SaveFileDef& file : SaveFiles()) files.push_back(ReadBytes(dir / file.name));
     return files;
+}
+
+// What else a save folder holds besides the sixteen files, all the way
+// down: each path with what it is ("file:" and the bytes, "folder",
+// "link:" and the target).
+inline std::map<std::string, std::string> PlayersOwnFiles(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> found;
+    auto isSaveFile = [&](const fs::path& p) {
+        for (const SaveFileDef& file : SaveFiles())
+            if (p == dir / file.name) return true;
+        return false;
+    };
+    for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path& p = it->path();
+        if (isSaveFile(p)) continue;
+        const std::string at = p.lexically_relative(dir).string();
+        if (it->is_symlink()) {
+            found[at] = "link:" + fs::read_symlink(p).string();
+        } else if (it->is_directory()) {
+            found[at] = "folder";
+        } else {
+            found[at] = "file:" + ReadBytes(p);
+        }
+    }
+    return found;
+}
+
+// Puts files and folders of the player's own into a save folder.
+inline void KeepPlayersOwnFiles(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    WriteBytes(dir / "notes.txt", "where I left the freighter");
+    fs::create_directories(dir / "backups" / "before the war");
+    WriteBytes(dir / "backups" / "before the war" / "general.sav", "an older game");
+    fs::create_directory(dir / "empty");
+    fs::create_symlink("backups", dir / "latest");
 }
 
 }  // namespace qv::test

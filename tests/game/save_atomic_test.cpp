@@ -1,12 +1,14 @@
 // A save replaces the slot whole or not at all: a fault at any step of a
 // save, or the end of the process there, leaves a slot that loads exactly
-// the old game or exactly the new one, and nothing beside it once loaded.
+// the old game or exactly the new one, with the player's own files beside
+// the set and nothing beside the slot once loaded.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 #include "game/save_game.h"
 #include "game/save_slot.h"
@@ -55,6 +57,8 @@ protected:
         if (m.oldSetThere) {
             h.gs().Cash = OldCash;
             ASSERT_TRUE(SaveGame(h.game));
+            KeepPlayersOwnFiles(dir.save());
+            playersOwn = PlayersOwnFiles(dir.save());
         }
         h.gs().Cash = NewCash;
         h.gs().PagePending = false;
@@ -100,9 +104,10 @@ protected:
         return steps;
     }
 
-    TempGameDir dir{"atomic"};
+    TempGameDir dir{"atomic", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()};
     Harness h{dir.str()};
     std::vector<std::string> oldGame, newGame;
+    std::map<std::string, std::string> playersOwn;
 };
 
 TEST_F(SaveAtomicity, AFaultAtAnyStepLeavesTheOldGameOrTheNewOne) {
@@ -133,6 +138,11 @@ TEST_F(SaveAtomicity, AFaultAtAnyStepLeavesTheOldGameOrTheNewOne) {
             }
             EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
             EXPECT_FALSE(fs::exists(OldSetFolder(dir.save())));
+            // Whatever became of the save, the player's own files are in
+            // the slot once it is loaded.
+            if (m.oldSetThere) {
+                EXPECT_EQ(PlayersOwnFiles(dir.save()), playersOwn);
+            }
         }
     }
 }

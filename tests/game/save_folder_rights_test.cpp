@@ -184,13 +184,14 @@ struct Leftover {
     bool anotherUsers;  // left by someone else (needs root to set up)
     bool setAside;      // where a save sets the old set aside, else where it writes the new one
     bool deeper;        // what cannot be removed is a folder inside the leftover
+    bool intoSlot;      // it is the player's own folder, which goes into the slot
 };
 
 constexpr Leftover Leftovers[] = {
-    {"a read-only old set that an earlier save swapped out", false, false, false},
-    {"a read-only folder inside a set left aside", false, true, true},
-    {"another user's set where a save writes", true, false, false},
-    {"another user's folder inside a set left aside", true, true, true},
+    {"a read-only old set that an earlier save swapped out", false, false, false, false},
+    {"a read-only folder of the player's inside a set left aside", false, true, true, true},
+    {"another user's set where a save writes", true, false, false, false},
+    {"another user's folder inside a set left aside", true, true, true, false},
 };
 
 TEST_F(FolderRights, ALeftoverThatCannotBeRemovedNeverBlocksASave) {
@@ -205,16 +206,54 @@ TEST_F(FolderRights, ALeftoverThatCannotBeRemovedNeverBlocksASave) {
         ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
 
         // The save goes in, and so does the next one; what could not be
-        // removed is kept aside.
+        // removed is kept aside, or in the slot when it is the player's.
         const int aside = LeftoversAside();
         EXPECT_EQ(SaveAsPlayer(), Said::Saved);
         ExpectSlotHolds(newGame);
-        EXPECT_EQ(LeftoversAside(), aside + 1);
+        EXPECT_EQ(LeftoversAside(), aside + (l.intoSlot ? 0 : 1));
         h.gs().Cash = 3333;
         EXPECT_EQ(SaveAsPlayer(), Said::Saved);
         ExpectSlotHolds(SlotBytes(h.gs()));
         h.gs().Cash = 2222;
+        if (l.intoSlot) {
+            EXPECT_TRUE(SlotOnDisk(dir.save() / "kept") == oldGame);
+            EXPECT_EQ(StatOf(dir.save() / "kept").st_mode & 07777, 0555u);
+            ASSERT_EQ(::chmod((dir.save() / "kept").c_str(), 0755), 0);
+            fs::remove_all(dir.save() / "kept");
+        }
     }
+}
+
+// A folder the player keeps in the save folder and made read-only (a copy
+// of a game kept safe) stays where it is, as it is, through every save.
+TEST_F(FolderRights, AReadOnlyFolderOfThePlayersStaysInTheSaveFolder) {
+    const fs::path kept = dir.save() / "kept";
+    WriteSet(kept, oldGame);
+    if (AsRoot()) OwnAll(kept, PlayerId);
+    ASSERT_EQ(::chmod(kept.c_str(), 0555), 0);
+    for (const double cash : {2222.0, 3333.0}) {
+        h.gs().Cash = cash;
+        EXPECT_EQ(SaveAsPlayer(), Said::Saved);
+        ExpectSlotHolds(SlotBytes(h.gs()));
+        EXPECT_TRUE(SlotOnDisk(kept) == oldGame);
+        EXPECT_EQ(StatOf(kept).st_mode & 07777, 0555u);
+        EXPECT_EQ(LeftoversAside(), 0);
+    }
+}
+
+// A copy that can have no lock at all (a game folder it may write into but
+// not read, and no lock file to be had) never saves without its turn: the
+// save says it was not saved and leaves nothing. It still loads.
+TEST_F(FolderRights, ACopyWithoutALockSavesNothingButLoads) {
+    ASSERT_EQ(::mkfifo(SlotLockFile(dir.save()).c_str(), 0644), 0);
+    if (AsRoot()) Own(dir.str(), RootId);
+    ASSERT_EQ(::chmod(dir.str().c_str(), AsRoot() ? 0733 : 0333), 0);
+    EXPECT_EQ(SaveAsPlayer(), Said::NotSaved);
+    ASSERT_EQ(::chmod(dir.str().c_str(), 0755), 0);
+    ExpectSlotHolds(oldGame);
+    EXPECT_EQ(LeftoversAside(), 0);
+    ASSERT_EQ(::chmod(dir.str().c_str(), AsRoot() ? 0733 : 0333), 0);
+    EXPECT_EQ(LoadAsPlayer(oldGame), Said::Saved);
 }
 
 // A game folder the player may not write into (a game installed for all

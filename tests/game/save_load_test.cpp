@@ -69,10 +69,12 @@ TEST(SaveGame, MenuLoadReplacesTheRunningGame) {
     Harness h(dir.str());
     NewGameInFlight(h);
     GameState& gs = h.gs();
+    gs.HeroPersonId = 8, gs.HeroPortrait = 2;
     ASSERT_TRUE(SaveGame(h.game));
     const auto saved = SlotOnDisk(dir.save());
 
     gs.Cash = 7.0;
+    gs.HeroPersonId = 3;  // the hero of the game being left
     gs.ShipEvent(12).Active = true;  // a docking the load cancels
     h.Key(VkEscape);
     ASSERT_TRUE(gs.MainMenuOn);
@@ -85,6 +87,9 @@ TEST(SaveGame, MenuLoadReplacesTheRunningGame) {
     EXPECT_EQ(gs.ConsoleLine(2), "POSITION LOADED!");
     EXPECT_EQ(h.TracksPlayed().back(), 4);
     EXPECT_EQ(SlotBytes(gs), saved);
+    // Both heroes' faces were read again, and the load still ends its batch.
+    EXPECT_EQ(gs.LoadCount, 0);
+    EXPECT_EQ(gs.LoadingPic, nullptr);
 }
 
 TEST(SaveGame, MenuLoadWithNoGameBuildsAGameAndLoadsIt) {
@@ -94,6 +99,7 @@ TEST(SaveGame, MenuLoadWithNoGameBuildsAGameAndLoadsIt) {
         Harness first(dir.str());
         NewGameInFlight(first);
         first.gs().Cash = 4321.0;
+        first.gs().HeroPersonId = 8, first.gs().HeroPortrait = 1;  // a hero whose face the load reads
         ASSERT_TRUE(SaveGame(first.game));
         saved = SlotOnDisk(dir.save());
     }
@@ -109,7 +115,9 @@ TEST(SaveGame, MenuLoadWithNoGameBuildsAGameAndLoadsIt) {
     EXPECT_FALSE(gs.ShipEvent(12).Active);
     EXPECT_FALSE(gs.LoadRequested);
     EXPECT_EQ(gs.LoadMode, 0);
+    EXPECT_EQ(gs.LoadCount, 0);
     EXPECT_EQ(gs.LoadingPic, nullptr);
+    EXPECT_NE(gs.Person(8).FacePic, nullptr);
 
     // The flight screen runs the loaded game.
     h.Pass(1);
@@ -140,6 +148,35 @@ TEST(SaveGame, CreatesTheMissingFolder) {
     ASSERT_FALSE(fs::exists(dir.save()));
     ASSERT_TRUE(SaveGame(h.game));
     EXPECT_EQ(SlotOnDisk(dir.save()), SlotBytes(h.gs()));
+}
+
+// A save replaces the sixteen files and nothing else: what else the player
+// keeps in the save folder, folders and all, is there after every save,
+// with or without a file system that swaps two folders in one step.
+TEST(SaveGame, ASaveKeepsWhatElseThePlayerKeepsInTheFolder) {
+    TempGameDir dir("keeps");
+    Harness h(dir.str());
+    NewGameInFlight(h);
+    GameState& gs = h.gs();
+    ASSERT_TRUE(SaveGame(h.game));
+    KeepPlayersOwnFiles(dir.save());
+    const auto own = PlayersOwnFiles(dir.save());
+    ASSERT_EQ(own.size(), 6u);
+
+    const SlotFaultHook noExchange = [](SlotStep step, int) { return step != SlotStep::Exchange; };
+    for (const SlotFaultHook& faults : {SlotFaultHook{}, noExchange, SlotFaultHook{}}) {
+        gs.Cash = gs.Cash.value_or(0) + 1;
+        ASSERT_TRUE(SaveGame(h.game, faults));
+        EXPECT_EQ(SlotOnDisk(dir.save()), SlotBytes(gs));
+        EXPECT_EQ(PlayersOwnFiles(dir.save()), own);
+        EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
+        EXPECT_FALSE(fs::exists(OldSetFolder(dir.save())));
+    }
+    const auto saved = SlotBytes(gs);
+    gs.Cash = 1.0;
+    ASSERT_TRUE(LoadGame(h.game));
+    EXPECT_EQ(SlotBytes(gs), saved);
+    EXPECT_EQ(PlayersOwnFiles(dir.save()), own);
 }
 
 TEST(SaveGame, AFailedSaveKeepsTheOldSaveWhole) {

@@ -1,9 +1,11 @@
-// Two copies of the game on one game folder (a player who starts it twice):
-// while one saves over and over, the other loads or saves too. Every save
-// that says it saved leaves the whole set, no load reads a mix of two
-// saves, and the slot ends up holding the last game saved.
+// Copies of the game on one game folder (a player who starts it more than
+// once): while one saves over and over, another loads or saves too, with or
+// without a usable lock file. Every save that says it saved leaves the
+// whole set, no load reads a mix of two saves, nothing is left beside the
+// slot, and the slot ends up holding a game saved last.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <thread>
 
 #include "game/save_files.h"
 #include "game/save_game.h"
@@ -29,9 +32,8 @@ namespace fs = std::filesystem;
 
 // Each save is told apart by a number written both in the first file and
 // in the last one: a load that sees two different numbers read a mix. The
-// two copies' numbers have as many digits, so that all their saves have
-// files of one size.
-constexpr int FirstMarks = 100000, SecondMarks = 200000;
+// copies' numbers (100001 and on, 200001 and on) have as many digits, so
+// that all their saves have files of one size.
 
 constexpr int LastPlanet = 250;
 void MarkGame(GameState& gs, int mark) {
@@ -58,30 +60,45 @@ int WholeFilesInSlot(const fs::path& slot, const std::vector<size_t>& sizes) {
     return whole;
 }
 
-// What one copy did, counted in memory both copies see.
+// What one copy did, counted in memory all copies see.
 struct CopyTally {
     std::atomic<int> saves, failedSaves, brokenSaves;  // broken: said saved, left fewer than sixteen files
     std::atomic<int> loads, failedLoads, mixedLoads;
     std::atomic<int> waits;   // times the copy found the slot busy and waited
     std::atomic<int> lastMark;
 };
+constexpr int MostCopies = 3;
 struct Tallies {
-    CopyTally first, second;
-    std::atomic<bool> done;
+    CopyTally copy[MostCopies];
+    std::atomic<int> ready;      // copies started, waiting for the others
+    std::atomic<int> loadsTried;
+    std::atomic<int> savesDone;  // copies that made all their saves
 };
 
-enum class Other { Loads, Saves };
+// What stands at "save.lock" when the copies start. A lock file that cannot
+// be used must not cost the copies their turns.
+enum class LockFile { Usable, Fifo, Folder, Link, Unreadable };
 
 struct Mode {
     const char* what;
-    Other other;
-    int rounds;  // saves of each copy that saves
+    int savers;   // copies that save `rounds` times each, and on until the loader has tried rounds / 4 loads
+    bool loader;  // one more copy loads until the savers are done
+    int rounds;
+    LockFile lockFile;
+    bool loaderWithoutLock = false;  // the loader may not read the game folder either (needs root to set up)
 };
 
 constexpr Mode Modes[] = {
-    {"one copy saves, the other loads", Other::Loads, 300},
-    {"both copies save", Other::Saves, 150},
+    {"one copy saves, the other loads", 1, true, 300, LockFile::Usable},
+    {"both copies save", 2, false, 150, LockFile::Usable},
+    {"two copies save, a third loads, save.lock a FIFO", 2, true, 40, LockFile::Fifo},
+    {"two copies save, a third loads, save.lock a folder", 2, true, 40, LockFile::Folder},
+    {"two copies save, a third loads, save.lock a link", 2, true, 40, LockFile::Link},
+    {"two copies save, a third loads, save.lock a file they may not open", 2, true, 40, LockFile::Unreadable},
+    {"two copies save, a third that can have no lock at all loads", 2, true, 40, LockFile::Fifo, true},
 };
+
+constexpr uid_t PlayerId = 65534;  // the unprivileged user of the system
 
 class TwoCopies : public ::testing::Test {
 protected:
@@ -115,84 +132,137 @@ protected:
         if (!MarksAgree(h.gs())) ++t.mixedLoads;
     }
 
-    // The second copy: a fork of this one, on the same folder, busy until
-    // the first is done (and at least as long as the first's rounds when it
-    // saves too, so that both end with a save).
-    pid_t StartSecondCopy(const Mode& m) {
+    // Puts the mode's lock file in place. One that no copy may open needs
+    // copies without the rights of whoever owns it: when the tests run as
+    // root, the copies become the unprivileged user, to whom the game
+    // folder is handed. A loader without any lock is the unprivileged user
+    // on a game folder it may pass through but not read.
+    void PlaceLockFile(const Mode& m) {
+        const fs::path lock = SlotLockFile(dir.save());
+        fs::remove_all(lock);
+        switch (m.lockFile) {
+            case LockFile::Usable: break;
+            case LockFile::Fifo: ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); break;
+            case LockFile::Folder: fs::create_directory(lock); break;
+            case LockFile::Link:
+                WriteBytes(dir.path() / "elsewhere.lock", "");
+                fs::create_symlink(dir.path() / "elsewhere.lock", lock);
+                break;
+            case LockFile::Unreadable:
+                WriteBytes(lock, "");
+                ASSERT_EQ(::chmod(lock.c_str(), 0), 0);
+                break;
+        }
+        ASSERT_EQ(::chmod(dir.str().c_str(), m.loaderWithoutLock ? 0711 : 0755), 0);
+        playerCopies = ::geteuid() != 0           ? 0
+                       : m.lockFile == LockFile::Unreadable ? MostCopies
+                       : m.loaderWithoutLock        ? 1
+                                                    : 0;
+        if (::geteuid() != 0) return;
+        const uid_t owner = playerCopies == MostCopies ? PlayerId : 0;
+        ASSERT_EQ(::chown(dir.str().c_str(), owner, owner), 0);
+        ASSERT_EQ(::chown(dir.save().c_str(), owner, owner), 0);
+    }
+
+    // Copy n: a fork of this process on the same folder. Once all copies
+    // are up, a saver makes its rounds, and goes on until the loader has had
+    // its share; the loader loads until every saver is done.
+    pid_t StartCopy(const Mode& m, int n, int copies) {
         const pid_t child = ::fork();
         if (child != 0) return child;
-        CopyTally& t = tallies->second;
-        for (int round = 1; m.other == Other::Saves ? round <= m.rounds : !tallies->done; ++round) {
-            if (m.other == Other::Loads) {
-                LoadRound(t);
-            } else {
-                SaveRound(t, SecondMarks + round);
-            }
+        const bool player = n >= copies - playerCopies;
+        if (player && (::setgroups(0, nullptr) != 0 || ::setgid(PlayerId) != 0 || ::setuid(PlayerId) != 0))
+            ::_exit(2);
+        ++tallies->ready;
+        while (tallies->ready < copies) std::this_thread::yield();
+        CopyTally& t = tallies->copy[n];
+        const int waitsBefore = SlotWaitsSoFar();
+        if (n < m.savers) {
+            const int marks = (n + 1) * 100000;
+            for (int round = 1; round <= m.rounds || (m.loader && tallies->loadsTried < m.rounds / 4); ++round)
+                SaveRound(t, marks + round);
+            ++tallies->savesDone;
+        } else {
+            for (; tallies->savesDone < m.savers; ++tallies->loadsTried) LoadRound(t);
         }
-        t.waits = SlotWaitsSoFar();
+        t.waits = SlotWaitsSoFar() - waitsBefore;
         ::_exit(0);
     }
 
-    // Figures of the run, for the record of what two copies do.
-    static void Report(const char* what, const CopyTally& t) {
-        std::printf("[ figures  ] %s: saves %d, failed saves %d, saves left short %d, loads %d, failed loads %d, "
+    // Figures of the run, for the record of what the copies do.
+    static void Report(int n, const CopyTally& t) {
+        std::printf("[ figures  ] copy %d: saves %d, failed saves %d, saves left short %d, loads %d, failed loads %d, "
                     "mixed loads %d, waits %d\n",
-                    what, t.saves.load(), t.failedSaves.load(), t.brokenSaves.load(), t.loads.load(),
+                    n + 1, t.saves.load(), t.failedSaves.load(), t.brokenSaves.load(), t.loads.load(),
                     t.failedLoads.load(), t.mixedLoads.load(), t.waits.load());
+    }
+
+    // What lies beside the slot but the lock file: an unfinished save's
+    // folders, leftovers moved aside.
+    std::vector<std::string> BesideTheSlot() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("save.", 0) == 0 && e.path() != SlotLockFile(dir.save())) names.push_back(name);
+        }
+        return names;
     }
 
     TempGameDir dir{"twocopies", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()};
     Harness h{dir.str()};
     Tallies* tallies = nullptr;
     std::vector<size_t> sizes;
+    int playerCopies = 0;  // the last copies run as the unprivileged user
 };
 
-TEST_F(TwoCopies, NeitherSpoilsTheOthersSaveNorLoad) {
+TEST_F(TwoCopies, NoCopySpoilsAnothersSaveOrLoad) {
     for (const Mode& m : Modes) {
         SCOPED_TRACE(m.what);
+        if (m.loaderWithoutLock && ::geteuid() != 0) continue;
         fs::remove_all(dir.save());
         tallies->~Tallies();
         new (tallies) Tallies{};
-        MarkGame(h.gs(), FirstMarks);
+        MarkGame(h.gs(), 100000);
         sizes = FileSizes(h.gs());
         ASSERT_TRUE(SaveGame(h.game));
-        const int waitsBefore = SlotWaitsSoFar();
+        PlaceLockFile(m);
 
-        const pid_t second = StartSecondCopy(m);
-        ASSERT_GT(second, 0);
-        CopyTally& first = tallies->first;
-        for (int round = 1; round <= m.rounds; ++round) SaveRound(first, FirstMarks + round);
-        first.waits = SlotWaitsSoFar() - waitsBefore;
-        tallies->done = true;
-        int status = 0;
-        ASSERT_EQ(::waitpid(second, &status, 0), second);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        const CopyTally& other = tallies->second;
+        const int copies = m.savers + (m.loader ? 1 : 0);
+        pid_t pids[MostCopies] = {};
+        for (int n = 0; n < copies; ++n) ASSERT_GT(pids[n] = StartCopy(m, n, copies), 0);
+        for (int n = 0; n < copies; ++n) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pids[n], &status, 0), pids[n]);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
         std::printf("[ figures  ] %s (%d rounds)\n", m.what, m.rounds);
-        Report("first copy", first);
-        Report("second copy", other);
+        for (int n = 0; n < copies; ++n) Report(n, tallies->copy[n]);
 
-        EXPECT_EQ(first.saves, m.rounds);
-        EXPECT_EQ(first.brokenSaves + other.brokenSaves, 0);
-        EXPECT_EQ(other.failedSaves + other.failedLoads + other.mixedLoads, 0);
-        if (m.other == Other::Loads) {
-            EXPECT_GT(other.loads, 0);
-        } else {
-            EXPECT_EQ(other.saves, m.rounds);
+        for (int n = 0; n < copies; ++n) {
+            SCOPED_TRACE("copy " + std::to_string(n + 1));
+            const CopyTally& t = tallies->copy[n];
+            EXPECT_EQ(t.brokenSaves + t.failedSaves + t.mixedLoads, 0);
+            // A load that can have no lock may find the set it opened taken
+            // away by a save: it fails then, and leaves the game as it was.
+            if (!m.loaderWithoutLock) {
+                EXPECT_EQ(t.failedLoads, 0);
+            }
+            if (n < m.savers) {
+                EXPECT_GE(t.saves, m.rounds);
+            } else {
+                EXPECT_GT(t.loads, 0);
+            }
         }
 
-        // The slot holds the game saved last, whole, and nothing beside it.
+        // The slot holds a game saved last, whole, and nothing lies beside it.
+        EXPECT_EQ(BesideTheSlot(), std::vector<std::string>{});
         h.gs().Cash = 0;
         EXPECT_TRUE(LoadGame(h.game));
         EXPECT_TRUE(MarksAgree(h.gs()));
         const int mark = int(h.gs().Cash.value_or(0));
-        if (m.other == Other::Loads) {
-            EXPECT_EQ(mark, first.lastMark);
-        } else {
-            EXPECT_TRUE(mark == first.lastMark || mark == other.lastMark) << mark;
-        }
-        EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
-        EXPECT_FALSE(fs::exists(OldSetFolder(dir.save())));
+        bool savedLast = false;
+        for (int n = 0; n < m.savers; ++n) savedLast = savedLast || mark == tallies->copy[n].lastMark;
+        EXPECT_TRUE(savedLast) << mark;
     }
 }
 
