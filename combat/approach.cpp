@@ -53,21 +53,27 @@ void d_CheckOShipMovement(Game& g) {
     GameState& gs = g.gs;
     const int range = LongestReadyRange(gs);
     gs.OppApproach = range < 0 ? 0 : 50 - 10 * range;
+    // A ship blown apart offers nothing: its explosion keeps the victory in
+    // the ticker.
+    const bool canOffer = gs.OppExploFrame < 0;
+    const auto offerSurrender = [&] {
+        if (canOffer) gs.OppSurrender = OffersSurrender;
+    };
     if (gs.OppWeapons <= 0 || gs.OppPower <= 0 || gs.OppPropulsion <= 15 || gs.OppHull <= 30) {
         gs.OppApproach = 0;
-        gs.OppSurrender = OffersSurrender;
+        offerSurrender();
     }
     const bool hurt = gs.OppHull <= gs.OppHullMax / 3.3;
     const bool crippled = gs.OppHull <= static_cast<float>(gs.OppHullMax) / 10.0f;
     switch (gs.OppClass) {
         case ClassScout:
         case ClassTrader:
-            if (hurt) gs.OppSurrender = OffersSurrender;
+            if (hurt) offerSurrender();
             break;
         case ClassFrigate:
         case ClassDestroyer:
             if (hurt) gs.OppApproach = 0;
-            if (crippled) gs.OppSurrender = OffersSurrender;
+            if (crippled) offerSurrender();
             break;
         case ClassPirate:
             // A pirate never gives in while it can still fight.

@@ -187,6 +187,7 @@ void d_CheckDestroyedComponent(Game& g) {
     gs.MissileShotFrame = gs.BeamShotFrame = -1;
     if (OpponentDestroyed(gs)) {
         gs.OppHull = 0;
+        gs.OppSurrender = 0;  // an offer made before dies with the ship
         gs.FightText(2) = "  .... VICTORY! .... VICTORY! .... VICTORY! ....";
         PostFightText(gs, "ENEMY SHIP HAS BEEN OBLITERATED. YOU ARE VICTORIOUS!");
         gs.OppExploFrame = 0;

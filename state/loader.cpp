@@ -1,5 +1,6 @@
 #include "state/loader.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -9,8 +10,8 @@ namespace {
 
 // Loads a batch makes, by LoadMode: 1 the bridge set, 2 the station set,
 // 3 a new game, 4 a fight. Some batches load more or fewer pictures than
-// their total: the bar of a station exit runs past the end (192 of 191) and
-// a fight's never fills.
+// their total: a station exit makes 192 of 191, and a fight makes one load
+// for each of the player's weapon rows, more than its total with many.
 constexpr std::array<int, 5> BatchTotal = {0, 191, 21, 360, 35};
 
 // The first loads of a batch show nothing: the loading picture and the bar
@@ -29,7 +30,9 @@ bool IsBatch(int LoadMode) { return LoadMode >= 1 && LoadMode < static_cast<int>
 int ProgressBarWidth(int LoadMode, int LoadCount) {
     if (!IsBatch(LoadMode)) return 0;
     const int w = static_cast<int>(IntPart(static_cast<double>(BarLength) / BatchTotal[LoadMode] * LoadCount));
-    return w == 0 ? 1 : w;
+    // A batch that loads past its total keeps a full bar: wider, it would
+    // reach past the bar picture and not be drawn at all.
+    return std::clamp(w, 1, BarLength);
 }
 
 void DrawProgressBar(Game& g) {

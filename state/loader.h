@@ -14,8 +14,8 @@ PicturePtr LoadBitmapIntoDXS(Game& g, const std::string& BMPFile);
 // LoadMode, shown at once (not paced).
 void DrawProgressBar(Game& g);
 
-// Width of the progress bar after LoadCount loads of the batch LoadMode;
-// 0 when LoadMode names no batch.
+// Width of the progress bar after LoadCount loads of the batch LoadMode, at
+// most the full bar; 0 when LoadMode names no batch.
 int ProgressBarWidth(int LoadMode, int LoadCount);
 
 }  // namespace qv

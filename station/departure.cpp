@@ -7,6 +7,7 @@
 #include "shell/picture_release.h"
 #include "shell/sound.h"
 #include "shell/viewer_pictures.h"
+#include "state/loader.h"
 #include "state/nearby.h"
 #include "station/station_loop.h"
 #include "terminal/terminal.h"
@@ -119,6 +120,9 @@ void a_ExitStation(Game& g) {
     UnloadStationBitmaps(g);
     gs.LoadCount = 0;
     gs.LoadMode = BridgeBatch;
+    // The docking picture opens the batch; the bridge set's own loading
+    // picture replaces it with its first load.
+    gs.LoadingPic = LoadBitmapIntoDXS(g, "\\gfx\\loading\\docking.bmp");
     LoadMainBitmaps(g);
     gs.LoadMode = 0;
     LoadOrbitPic(g);

@@ -23,7 +23,7 @@ TEST(AssetgenPictures, SizesTheGameCutsThemBy) {
         {"gfx/main/6.bmp", 640, 120},              // a button: rest and highlight halves
         {"gfx/credits/story_0.bmp", 640, 480},
         {"gfx/loading/fight.bmp", 640, 480},
-        {"gfx/loading/progressbar.bmp", 640, 46},  // the station exit's last bar is 614 wide
+        {"gfx/loading/progressbar.bmp", 640, 46},  // a full bar takes 611 columns
         {"gfx/cursor.bmp", 207, 23},               // the up arrow is read from x 183
         {"gfx/planets/barren_vsmall.bmp", 450, 405},
         {"gfx/planets/gasgiant.bmp", 640, 576},

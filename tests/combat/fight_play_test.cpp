@@ -83,9 +83,14 @@ TEST(FightPlay, AWeakOpponentIsBeatenByClicksOnTheWeapons) {
     f.WishApproach(40);
     f.Seconds(4);
     Keep(f, "approach");
-    ASSERT_TRUE(FireUntil(f, TargetHull, [&] { return gs.OppExploFrame >= 0; }));
+    bool offered = false;
+    ASSERT_TRUE(FireUntil(f, TargetHull, [&] {
+        offered = offered || gs.OppSurrender == 3;
+        return gs.OppExploFrame >= 0;
+    }));
     EXPECT_EQ(gs.OppHull, 0);
-    EXPECT_EQ(gs.OppSurrender, 3) << "the scout offered its surrender on the way";
+    EXPECT_TRUE(offered) << "the scout offered its surrender on the way";
+    EXPECT_EQ(gs.OppSurrender, 0) << "the offer went with the ship";
     // The ships draw apart before the explosion plays; then the fight ends.
     ASSERT_TRUE(f.PassUntil([&] { return gs.OppExploFrame > 20; }, 60 * 10));
     Keep(f, "explosion");
@@ -111,6 +116,62 @@ TEST(FightPlay, AWeakOpponentIsBeatenByClicksOnTheWeapons) {
     ExpectBackInFlight(f);
     f.h.Pass(5);
     EXPECT_TRUE(InFlight(gs)) << "nothing else attacks";
+}
+
+// The surrender row as shown has the look at rows `top`..`top` + 8 of its
+// picture: 0 the player's own surrender, 9 the acceptance of an offer.
+bool SurrenderRowLooks(const FightScene& f, int top) {
+    const Picture& pic = *f.gs.SurrenderPic;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 90; ++x)
+            if (pic.At(x, top + y) != 0 && f.h.PixelShown(18 + x, 39 + y) != pic.At(x, top + y)) return false;
+    return true;
+}
+
+// A ship blown apart offers no surrender, whether or not it offered one
+// before: the two victory lines stay in the ticker and the surrender row
+// keeps its own look while the explosion runs, until the fight ends.
+TEST(FightPlay, AWonFightSaysSoUntilItEnds) {
+    const std::string_view victory = "  .... VICTORY! .... VICTORY! .... VICTORY! ....";
+    const std::string_view obliterated = "ENEMY SHIP HAS BEEN OBLITERATED. YOU ARE VICTORIOUS!";
+    const std::string_view offer = " ... THE OTHER SHIP IS OFFERING HIS SURRENDER! ...";
+    struct Case {
+        int type;
+        bool offers;  // at hull 40, before the last hit
+    } cases[] = {{PirateOneEye, false}, {HumanScout, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FightScene f;
+        GameState& gs = f.gs;
+        f.Place(1, c.type);
+        f.NothingElseNear();
+        f.Start(1);
+        gs.OppHull = 40;  // one hit from its end, once the shields are gone
+        gs.OppShields = SystemReported;
+        f.WishApproach(40);
+        f.Seconds(4);
+        EXPECT_EQ(gs.OppSurrender, c.offers ? 3 : 0);
+        if (c.offers) {
+            EXPECT_EQ(gs.FightText(2), offer);
+            EXPECT_TRUE(SurrenderRowLooks(f, 9)) << "the row offers the acceptance";
+        }
+        ASSERT_TRUE(FireUntil(f, TargetHull, [&] { return gs.OppExploFrame >= 0; }));
+        f.h.platform.MoveMouse(600, 200);  // off the panels
+        int passes = 0;
+        while (gs.FightLoopOn && passes < 60 * 10) {
+            f.h.Pass(1);
+            ++passes;
+            if (!gs.FightLoopOn) break;  // the bridge is back
+            ASSERT_EQ(gs.OppSurrender, 0) << "pass " << passes;
+            ASSERT_EQ(gs.FightText(1), victory) << "pass " << passes;
+            ASSERT_EQ(gs.FightText(2), obliterated) << "pass " << passes;
+            ASSERT_TRUE(SurrenderRowLooks(f, 0)) << "pass " << passes;
+            if (passes == 30) Keep(f, "won_" + std::to_string(c.type));
+        }
+        EXPECT_FALSE(gs.FightLoopOn);
+        EXPECT_GT(passes, 170) << "the whole explosion";
+        EXPECT_TRUE(InFlight(gs));
+    }
 }
 
 // A countdown of the fight timer ends on the tick that brings it to 1:

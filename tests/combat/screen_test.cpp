@@ -3,6 +3,7 @@
 // static; and the fight timer's counting of the special components.
 #include <gtest/gtest.h>
 
+#include "platform/headless/headless_platform.h"
 #include "tests/combat/fight_scene.h"
 
 namespace qv::test {
@@ -150,6 +151,30 @@ TEST(FightScreen, TheTickerMovesMessagesUpAndRevealsTheNewOne) {
     EXPECT_EQ(gs.FightText(1), " ... THE OTHER SHIP IS OFFERING HIS SURRENDER! ...");
     EXPECT_EQ(gs.FightText(2), " ... THE OTHER SHIP IS OFFERING HIS SURRENDER! ...");
     EXPECT_TRUE(f.Drawn(60, 43 + 3)) << "the surrender row offers the acceptance";
+}
+
+// A ship with the longest weapon list, sixteen weapons and the three
+// special ones, loads 24 + 19 pictures against the fight's 35: its bar stays
+// full to the last load.
+TEST(FightScreen, TheLoadingBarOfAFightWithManyWeaponsStaysFull) {
+    FightScene f;
+    GameState& gs = f.gs;
+    std::vector<std::pair<int, int>> weapons;
+    for (int h = 1; h <= 16; ++h) weapons.emplace_back(h % 2 ? CompWeapon : CompLauncher, h % 2 ? 11 : 2);
+    FitShip(f.g, 4, 4, weapons);
+    gs.HasDragonBeam = gs.HasRapierMissile = gs.HasShrikeMissile = true;
+    f.Place(1, HumanScout);
+    f.Start(1);
+    ASSERT_EQ(gs.WeaponList(0), 19);
+    ASSERT_TRUE(gs.LoadingPic && gs.ProgressBarPic);
+    SavePng(f.h.platform.LastFrame(), "/tmp/fight_loading_many.png");
+    // The last frame shown is the loading screen after the 43rd load.
+    const auto bar = [&](int x) { return f.h.PixelShown(10 + x, 396 + 20) == gs.ProgressBarPic->At(x, 20); };
+    const auto back = [&](int x) { return f.h.PixelShown(x, 396 + 20) == gs.LoadingPic->At(x, 396 + 20); };
+    EXPECT_TRUE(bar(0));
+    EXPECT_TRUE(bar(610)) << "full: x 10 to 620";
+    EXPECT_TRUE(back(621)) << "and no wider";
+    EXPECT_EQ(f.h.PixelShown(320, 100), gs.LoadingPic->At(320, 100)) << "the fight's loading picture behind";
 }
 
 TEST(FightScreen, WarningLightsShowMissilesInFlightAndHitsOnTheShields) {

@@ -298,11 +298,17 @@ TEST(EncounterScripts, QuotedAnswersStandAsWritten) {
 
 // Answers that address an officer: the short names of event 1, the
 // navigator of event 8 at the start; inside an answer, the three of events
-// 1 and 2. No other answer addresses anybody this way.
+// 1 and 2. No other answer addresses anybody this way: every other officer
+// an answer names is spoken of, not spoken to.
 TEST(EncounterScripts, OfficersAreAddressedWhereTheScriptsDoSo) {
-    const std::vector<std::string_view> names = {"NAV.", "SCI.", "COMM.", "COMM:", "COMM,", "NAVIGATOR.", "NAVIGATOR:",
-                                                 "NAVIGATOR,"};
-    std::map<std::tuple<int, std::string_view, bool>, int> found;  // (event, name, at the start)
+    // An officer is addressed by his post's name or his own, followed by a
+    // stop, a colon or a comma.
+    const std::string_view titles[] = {"NAV", "NAVIGATOR", "HELM", "COMM", "COMMS", "SCI", "SCIENCE", "TAC",
+                                       "TACTICAL", "MEDIC", "DOC", "DOCTOR", "ENG", "ENGINEER", "CHIEF"};
+    std::vector<std::string> names;
+    for (std::string_view title : titles)
+        for (char mark : {'.', ':', ','}) names.push_back(std::string(title) + mark);
+    std::map<std::tuple<int, std::string, bool>, int> found;  // (event, name, at the start)
     int tryTo = 0, withText = 0;
     for (const LineId& id : AllLines()) {
         if (std::get<2>(id) != Kind::Resp) continue;
@@ -310,11 +316,11 @@ TEST(EncounterScripts, OfficersAreAddressedWhereTheScriptsDoSo) {
         if (line.empty()) continue;
         ++withText;
         tryTo += line.starts_with("TRY TO ");
-        for (std::string_view name : names)
+        for (const std::string& name : names)
             for (size_t at = line.find(name); at != std::string_view::npos; at = line.find(name, at + 1))
                 if (at == 0 || line[at - 1] == ' ') ++found[{std::get<0>(id), name, at == 0}];
     }
-    const std::map<std::tuple<int, std::string_view, bool>, int> expected = {
+    const std::map<std::tuple<int, std::string, bool>, int> expected = {
         {{1, "NAV.", true}, 4},   {{1, "SCI.", true}, 2},         {{1, "COMM.", true}, 1},
         {{1, "COMM:", true}, 1},  {{8, "NAVIGATOR.", true}, 1},   {{1, "COMM,", false}, 1},
         {{1, "NAV.", false}, 1},  {{2, "NAVIGATOR:", false}, 1},

@@ -60,9 +60,9 @@ TEST(BridgeSet, DepartureShowsTheSetsOwnLoadingPictureAndCounts192) {
     b.gs().LoadMode = 0;
     EXPECT_EQ(b.gs().LoadCount, 192);
     EXPECT_EQ(b.Shown(300, 100), PictureFolder::LoadingColour);
-    // 192 of 191: Int(611 / 191 * 192) = 614 pixels, past the full bar.
-    EXPECT_EQ(b.Shown(623, 400), PictureFolder::BarColour);
-    EXPECT_EQ(b.Shown(624, 400), PictureFolder::LoadingColour);
+    // 192 of 191: the bar stays full, 611 pixels.
+    EXPECT_EQ(b.Shown(620, 400), PictureFolder::BarColour);
+    EXPECT_EQ(b.Shown(621, 400), PictureFolder::LoadingColour);
 }
 
 TEST(BridgeSet, ReloadsEachPictureFromItsNewGameFile) {

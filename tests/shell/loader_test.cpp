@@ -28,11 +28,12 @@ struct BarCase {
 
 TEST(LoadingScreen, BarWidthOnTheScreen) {
     const BarCase cases[] = {
-        {1, 6, 19},   {1, 191, 611}, {1, 192, 614},  // bridge set; a station exit makes 192
+        {1, 6, 19},   {1, 191, 611}, {1, 192, 611},  // bridge set; a station exit makes 192, still full
         {2, 6, 174},  {2, 21, 611},                  // station set
         {3, 6, 10},   {3, 360, 611},                 // new game
-        {4, 6, 104},  {4, 35, 611},                  // fight: never reached in play
+        {4, 6, 104},  {4, 35, 611},                  // fight with eleven weapon rows
         {4, 34, 593}, {4, 24, 418},                  // fight with ten usable weapons, with none
+        {4, 36, 611}, {4, 43, 611},                  // more rows: full, not past its picture
     };
     for (const BarCase& c : cases) {
         Batch b(c.mode, c.load - 1);

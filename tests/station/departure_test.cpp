@@ -121,6 +121,20 @@ TEST(Departure, LeavingANormalStationOpensTheBridgeInOrbit) {
     EXPECT_GT(gs.GameHours.value_or(0), hours);
 }
 
+// The way out is one batch of 192 loads against the bridge set's 191: the
+// docking picture first, then the bridge set, each load from the sixth on
+// shown at once behind a bar that ends full.
+TEST(Departure, TheWayOutLoadsTheDockingPictureAndThenTheBridgeSet) {
+    Docked d;
+    d.FitToFly();
+    const auto loadingFrames = [&] { return d.h.platform.FlipCount() - d.h.platform.PacedFlipCount(); };
+    const int before = loadingFrames();
+    d.Click(LobbyExit);
+    ASSERT_EQ(RunningScreen(d.gs), Screen::Flight);
+    EXPECT_EQ(loadingFrames() - before, 192 - 5);
+    EXPECT_EQ(d.gs.LoadMode, 0);
+}
+
 TEST(Departure, LeavingAPirateBaseOpensTheBridgeNearThePlanet) {
     Docked d(PirateBase);
     d.FitToFly();

@@ -176,7 +176,7 @@ constexpr Asset kCatalogue[] = {
     Pics("gfx/credits/story_#.bmp", 0, 5, 640, 480, Look::Screen, "STORY #", {70, 60, 130}),
     Pic("gfx/credits/death.bmp", 640, 480, Look::Screen, "DEATH", {120, 30, 30}),
 
-    // Loading screens; the bar must reach 614 columns for the station exit's last load.
+    // Loading screens; a full bar takes 611 columns.
     Pic("gfx/loading/loadingpic.bmp", 640, 480, Look::Screen, "LOADING", {40, 80, 120}, 1),
     Pic("gfx/loading/docking.bmp", 640, 480, Look::Screen, "DOCKING", {40, 110, 80}, 1),
     Pic("gfx/loading/fight.bmp", 640, 480, Look::Screen, "FIGHT", {130, 50, 40}, 1),
