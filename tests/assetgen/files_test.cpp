@@ -5,8 +5,13 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/picture.h"
 #include "tests/assetgen/generated_folder.h"
+#include "tools/assetgen/catalogue.h"
 #include "tools/assetgen/generate.h"
 
 namespace qv::test {
@@ -145,12 +150,46 @@ std::string Fill(const char* pattern, int n) {
     return out;
 }
 
-// Size and first bytes of every file under a folder, to see whether a run changed anything.
+// Every file under a folder with its bytes: for the small folders a test fills itself.
 std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& root) {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
         if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = ReadBytes(entry.path());
     return files;
+}
+
+// Every file under a folder with its size and its last write. A file written
+// again, in place or under a new name, gets a new write time, so this shows a
+// rewrite of the whole folder without reading its hundreds of megabytes.
+struct Stamp {
+    uintmax_t size;
+    fs::file_time_type written;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::map<std::string, Stamp> Stamps(const fs::path& root) {
+    std::map<std::string, Stamp> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).string()] = {entry.file_size(), entry.last_write_time()};
+    return files;
+}
+
+// A folder that holds a link to each file of `from`: a run over it finds the
+// whole catalogue in place, and a file it wrote anew (under a temporary name,
+// then renamed) would replace the link, never the shared file.
+void LinkEveryFile(const fs::path& from, const fs::path& to) {
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) fs::create_directories(target);
+        else fs::create_symlink(entry.path(), target);
+    }
+}
+
+size_t CatalogueFilesIn(std::string_view folder) {
+    size_t count = 0;
+    for (const std::string& path : assetgen::CataloguePaths()) count += path.starts_with(std::string(folder) + "/");
+    return count;
 }
 
 TEST(AssetgenFiles, EveryFileTheGameLoadsIsWrittenAndNothingElse) {
@@ -160,35 +199,82 @@ TEST(AssetgenFiles, EveryFileTheGameLoadsIsWrittenAndNothingElse) {
         for (int n = f.first; n <= f.last; ++n, ++expected)
             EXPECT_TRUE(fs::is_regular_file(root / Fill(f.pattern, n))) << Fill(f.pattern, n);
     // No stray or half-written file beside them.
-    EXPECT_EQ(Snapshot(root).size(), expected);
+    EXPECT_EQ(Stamps(root).size(), expected);
 }
 
 TEST(AssetgenFiles, FilesAlreadyThereAreKeptAndASecondRunChangesNothing) {
+    // The player's art among missing files. One folder of the catalogue shows
+    // it: every file, whatever its kind, passes the same check before it is made.
     TempFolder folder;
     const fs::path art = folder.Path() / "gfx/main/0.bmp";
     fs::create_directories(art.parent_path());
     { std::ofstream(art, std::ios::binary) << "real title art"; }
 
-    const assetgen::Report first = assetgen::GenerateContent(folder.Path());
+    const assetgen::Report first = assetgen::GenerateContentPart(folder.Path(), "gfx/main");
     EXPECT_TRUE(first.errors.empty());
     EXPECT_EQ(first.kept, 1);
-    EXPECT_EQ(first.written + first.kept, static_cast<int>(assetgen::CataloguePaths().size()));
+    EXPECT_EQ(first.written + first.kept, static_cast<int>(CatalogueFilesIn("gfx/main")));
     const std::vector<uint8_t> kept = ReadBytes(art);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "real title art");
+    // And the files it made are the whole run's, byte for byte.
+    for (int i = 1; i <= 6; ++i) {
+        const std::string made = "gfx/main/" + std::to_string(i) + ".bmp";
+        EXPECT_TRUE(ReadBytes(folder.Path() / made) == ReadBytes(GeneratedFolder() / made)) << made;
+    }
 
     const auto before = Snapshot(folder.Path());
-    const assetgen::Report second = assetgen::GenerateContent(folder.Path());
+    const assetgen::Report second = assetgen::GenerateContentPart(folder.Path(), "gfx/main");
     EXPECT_EQ(second.written, 0);
     EXPECT_TRUE(second.errors.empty());
     EXPECT_TRUE(Snapshot(folder.Path()) == before);
+
+    // A second run over the whole catalogue, on the shared run's files: it
+    // keeps them all and writes nothing, compared by size and write time.
+    TempFolder whole;
+    LinkEveryFile(GeneratedFolder(), whole.Path());
+    const auto stamps = Stamps(whole.Path());
+    const assetgen::Report again = assetgen::GenerateContent(whole.Path());
+    EXPECT_EQ(again.written, 0);
+    EXPECT_EQ(again.kept, static_cast<int>(assetgen::CataloguePaths().size()));
+    EXPECT_TRUE(again.errors.empty());
+    EXPECT_TRUE(Stamps(whole.Path()) == stamps);
+}
+
+// The rows a missing font can change: each row with words of its own (a
+// label, a font sheet, a clip's titles), and of the rows without, the smallest
+// of each look. A painter that writes words of its own writes the same ones
+// in each of its rows, so one row of it shows how it fares.
+std::vector<const assetgen::Asset*> RowsTheFontReaches() {
+    std::vector<const assetgen::Asset*> rows;
+    std::map<std::pair<assetgen::Kind, assetgen::Look>, const assetgen::Asset*> wordless;
+    for (const assetgen::Asset& asset : assetgen::Catalogue()) {
+        if (!asset.label.empty() || asset.font) {
+            rows.push_back(&asset);
+            continue;
+        }
+        const assetgen::Asset*& smallest = wordless[{asset.kind, asset.look}];
+        if (!smallest || asset.width * asset.height < smallest->width * smallest->height) smallest = &asset;
+    }
+    for (const auto& [look, asset] : wordless) rows.push_back(asset);
+    return rows;
 }
 
 TEST(AssetgenFiles, AMissingFontStillGivesEveryPicture) {
     // Without the font the pictures lose their words but keep their sizes.
+    // The first file of each row the font reaches shows it: the rest of a row
+    // is painted the same way.
     TempFolder folder;
-    const assetgen::Report report = assetgen::GenerateContent(folder.Path(), "/nonexistent/font.ttf");
-    EXPECT_TRUE(report.errors.empty());
-    EXPECT_EQ(report.written, static_cast<int>(assetgen::CataloguePaths().size()));
+    for (const assetgen::Asset* asset : RowsTheFontReaches()) {
+        const std::string path = assetgen::Expand(asset->path, asset->first);
+        const assetgen::Report report = assetgen::GenerateContentPart(folder.Path(), path, "/nonexistent/font.ttf");
+        EXPECT_TRUE(report.errors.empty()) << path;
+        EXPECT_EQ(report.written, 1) << path;
+        if (asset->kind != assetgen::Kind::Picture) continue;
+        const PicturePtr pic = LoadBmpFile((folder.Path() / path).string());
+        ASSERT_TRUE(pic) << path;
+        EXPECT_EQ(pic->width, asset->width) << path;
+        EXPECT_EQ(pic->height, asset->height) << path;
+    }
 }
 
 }  // namespace

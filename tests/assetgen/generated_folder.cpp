@@ -6,18 +6,14 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
-#include <memory>
-
-#include "tools/assetgen/generate.h"
 
 namespace qv::test {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder(const fs::path& base) {
     static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("qv_assetgen_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    path_ = base / ("qv_assetgen_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::remove_all(path_);
     fs::create_directories(path_);
 }
@@ -28,13 +24,12 @@ TempFolder::~TempFolder() {
 }
 
 const fs::path& GeneratedFolder() {
-    static const std::unique_ptr<TempFolder> folder = [] {
-        auto f = std::make_unique<TempFolder>();
-        const assetgen::Report report = assetgen::GenerateContent(f->Path());
-        EXPECT_TRUE(report.errors.empty()) << report.errors.front();
-        return f;
+    static const fs::path folder = [] {
+        const fs::path path = QV_ASSETGEN_CONTENT_DIR;
+        EXPECT_TRUE(fs::is_directory(path)) << path << " is missing: build the target assetgen_test_content";
+        return path;
     }();
-    return folder->Path();
+    return folder;
 }
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {

@@ -7,11 +7,11 @@
 
 namespace qv::test {
 
-// An empty folder of its own under the system's temporary folder, removed
-// again with the object.
+// An empty folder of its own (under the system's temporary folder unless
+// told otherwise), removed again with the object.
 class TempFolder {
 public:
-    TempFolder();
+    explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path());
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -21,7 +21,10 @@ private:
     std::filesystem::path path_;
 };
 
-// One folder filled by one generator run, shared by the read-only tests.
+// The folder of one whole generator run into an empty folder, which the
+// build makes afresh whenever the generator changes. Every test of the
+// program shares it and only reads it: a run under the sanitizers takes
+// minutes on a busy machine, too long to repeat in each test.
 const std::filesystem::path& GeneratedFolder();
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);

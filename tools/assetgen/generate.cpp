@@ -67,6 +67,13 @@ bool MakeFile(const Asset& asset, int number, const fs::path& path, TextRenderer
     return false;
 }
 
+// Whether a catalogue path is the part asked for or lies in that folder; an
+// empty part is the whole catalogue.
+bool InPart(std::string_view path, std::string_view part) {
+    if (part.empty() || path == part) return true;
+    return path.size() > part.size() && path.substr(0, part.size()) == part && path[part.size()] == '/';
+}
+
 }  // namespace
 
 std::vector<std::string> CataloguePaths() {
@@ -76,12 +83,14 @@ std::vector<std::string> CataloguePaths() {
     return paths;
 }
 
-Report GenerateContent(const fs::path& gameDir, const std::string& fontFile) {
+Report GenerateContentPart(const fs::path& gameDir, std::string_view part, const std::string& fontFile) {
     Report report;
     TextRenderer text(fontFile);
     for (const Asset& asset : Catalogue())
         for (int n = asset.first; n <= asset.last; ++n) {
-            const fs::path path = gameDir / Expand(asset.path, n);
+            const std::string relative = Expand(asset.path, n);
+            if (!InPart(relative, part)) continue;
+            const fs::path path = gameDir / relative;
             std::error_code ec;
             // Whatever is there already, placeholder or real art, stays.
             if (fs::exists(path, ec)) {
@@ -94,6 +103,10 @@ Report GenerateContent(const fs::path& gameDir, const std::string& fontFile) {
             else report.errors.push_back(error);
         }
     return report;
+}
+
+Report GenerateContent(const fs::path& gameDir, const std::string& fontFile) {
+    return GenerateContentPart(gameDir, {}, fontFile);
 }
 
 }  // namespace qv::assetgen
