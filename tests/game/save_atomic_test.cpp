@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 enum class Fault { StepFails, ProcessEnds };
 
 struct Mode {
+    const char* name;  // the test's name
     const char* what;
     bool oldSetThere;  // a game was saved before
     bool exchange;     // the file system swaps two folders in one step
@@ -31,13 +32,15 @@ struct Mode {
 };
 
 constexpr Mode Modes[] = {
-    {"a step fails", true, true, Fault::StepFails},
-    {"the process ends", true, true, Fault::ProcessEnds},
-    {"a step fails, no exchange", true, false, Fault::StepFails},
-    {"the process ends, no exchange", true, false, Fault::ProcessEnds},
-    {"a first save fails", false, true, Fault::StepFails},
-    {"the process ends in a first save", false, true, Fault::ProcessEnds},
+    {"StepFails", "a step fails", true, true, Fault::StepFails},
+    {"ProcessEnds", "the process ends", true, true, Fault::ProcessEnds},
+    {"StepFailsNoExchange", "a step fails, no exchange", true, false, Fault::StepFails},
+    {"ProcessEndsNoExchange", "the process ends, no exchange", true, false, Fault::ProcessEnds},
+    {"FirstSaveFails", "a first save fails", false, true, Fault::StepFails},
+    {"ProcessEndsInAFirstSave", "the process ends in a first save", false, true, Fault::ProcessEnds},
 };
+
+void PrintTo(const Mode& m, std::ostream* os) { *os << m.what; }
 
 constexpr double OldCash = 1111, NewCash = 2222, PlayedOnCash = 3333;
 
@@ -110,42 +113,48 @@ protected:
     std::map<std::string, std::string> playersOwn;
 };
 
-TEST_F(SaveAtomicity, AFaultAtAnyStepLeavesTheOldGameOrTheNewOne) {
-    for (const Mode& m : Modes) {
-        const int steps = StepsOfAWholeSave(m);
-        EXPECT_GE(steps, 16 + 4) << m.what;
-        for (int faultAt = 0; faultAt < steps; ++faultAt) {
-            SCOPED_TRACE(std::string(m.what) + " at step " + std::to_string(faultAt));
-            PrepareSlot(m);
-            const bool saved = SaveWithFault(m, faultAt);
+// Each mode is a test of its own: a mode saves, forks and loads once for
+// every step of a save, and the modes can then run side by side.
+class SaveFaults : public SaveAtomicity, public ::testing::WithParamInterface<Mode> {};
 
-            // Play on, then load what the slot holds.
-            GameState& gs = h.gs();
-            gs.Cash = PlayedOnCash;
-            const bool loaded = LoadGame(h.game);
-            const auto game = SlotBytes(gs);
-            if (saved) {
-                EXPECT_TRUE(loaded);
-                EXPECT_TRUE(game == newGame);
-            } else if (loaded) {
-                EXPECT_TRUE(game == oldGame || game == newGame);
-                if (m.fault == Fault::StepFails) {
-                    EXPECT_TRUE(game == oldGame);
-                }
-            } else {
-                EXPECT_FALSE(m.oldSetThere) << "the old game was lost";
-                EXPECT_EQ(gs.Cash.value_or(0), PlayedOnCash);
+TEST_P(SaveFaults, AFaultAtAnyStepLeavesTheOldGameOrTheNewOne) {
+    const Mode& m = GetParam();
+    const int steps = StepsOfAWholeSave(m);
+    EXPECT_GE(steps, 16 + 4) << m.what;
+    for (int faultAt = 0; faultAt < steps; ++faultAt) {
+        SCOPED_TRACE(std::string(m.what) + " at step " + std::to_string(faultAt));
+        PrepareSlot(m);
+        const bool saved = SaveWithFault(m, faultAt);
+
+        // Play on, then load what the slot holds.
+        GameState& gs = h.gs();
+        gs.Cash = PlayedOnCash;
+        const bool loaded = LoadGame(h.game);
+        const auto game = SlotBytes(gs);
+        if (saved) {
+            EXPECT_TRUE(loaded);
+            EXPECT_TRUE(game == newGame);
+        } else if (loaded) {
+            EXPECT_TRUE(game == oldGame || game == newGame);
+            if (m.fault == Fault::StepFails) {
+                EXPECT_TRUE(game == oldGame);
             }
-            EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
-            EXPECT_FALSE(fs::exists(OldSetFolder(dir.save())));
-            // Whatever became of the save, the player's own files are in
-            // the slot once it is loaded.
-            if (m.oldSetThere) {
-                EXPECT_EQ(PlayersOwnFiles(dir.save()), playersOwn);
-            }
+        } else {
+            EXPECT_FALSE(m.oldSetThere) << "the old game was lost";
+            EXPECT_EQ(gs.Cash.value_or(0), PlayedOnCash);
+        }
+        EXPECT_FALSE(fs::exists(NewSetFolder(dir.save())));
+        EXPECT_FALSE(fs::exists(OldSetFolder(dir.save())));
+        // Whatever became of the save, the player's own files are in
+        // the slot once it is loaded.
+        if (m.oldSetThere) {
+            EXPECT_EQ(PlayersOwnFiles(dir.save()), playersOwn);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Mode, SaveFaults, ::testing::ValuesIn(Modes),
+                         [](const ::testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveAtomicity, ASaveAfterAnInterruptedOneFinishesItFirst) {
     // The process ended with the old set aside and the slot missing; the

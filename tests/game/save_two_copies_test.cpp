@@ -80,6 +80,7 @@ struct Tallies {
 enum class LockFile { Usable, Fifo, Folder, Link, Unreadable };
 
 struct Mode {
+    const char* name;  // the test's name
     const char* what;
     int savers;   // copies that save `rounds` times each, and on until the loader has tried rounds / 4 loads
     bool loader;  // one more copy loads until the savers are done
@@ -89,14 +90,18 @@ struct Mode {
 };
 
 constexpr Mode Modes[] = {
-    {"one copy saves, the other loads", 1, true, 300, LockFile::Usable},
-    {"both copies save", 2, false, 150, LockFile::Usable},
-    {"two copies save, a third loads, save.lock a FIFO", 2, true, 40, LockFile::Fifo},
-    {"two copies save, a third loads, save.lock a folder", 2, true, 40, LockFile::Folder},
-    {"two copies save, a third loads, save.lock a link", 2, true, 40, LockFile::Link},
-    {"two copies save, a third loads, save.lock a file they may not open", 2, true, 40, LockFile::Unreadable},
-    {"two copies save, a third that can have no lock at all loads", 2, true, 40, LockFile::Fifo, true},
+    {"OneSavesOneLoads", "one copy saves, the other loads", 1, true, 300, LockFile::Usable},
+    {"BothSave", "both copies save", 2, false, 150, LockFile::Usable},
+    {"LockFileAFifo", "two copies save, a third loads, save.lock a FIFO", 2, true, 40, LockFile::Fifo},
+    {"LockFileAFolder", "two copies save, a third loads, save.lock a folder", 2, true, 40, LockFile::Folder},
+    {"LockFileALink", "two copies save, a third loads, save.lock a link", 2, true, 40, LockFile::Link},
+    {"LockFileUnreadable", "two copies save, a third loads, save.lock a file they may not open", 2, true, 40,
+     LockFile::Unreadable},
+    {"LoaderWithoutLock", "two copies save, a third that can have no lock at all loads", 2, true, 40, LockFile::Fifo,
+     true},
 };
+
+void PrintTo(const Mode& m, std::ostream* os) { *os << m.what; }
 
 constexpr uid_t PlayerId = 65534;  // the unprivileged user of the system
 
@@ -215,56 +220,57 @@ protected:
     int playerCopies = 0;  // the last copies run as the unprivileged user
 };
 
-TEST_F(TwoCopies, NoCopySpoilsAnothersSaveOrLoad) {
-    for (const Mode& m : Modes) {
-        SCOPED_TRACE(m.what);
-        if (m.loaderWithoutLock && ::geteuid() != 0) continue;
-        fs::remove_all(dir.save());
-        tallies->~Tallies();
-        new (tallies) Tallies{};
-        MarkGame(h.gs(), 100000);
-        sizes = FileSizes(h.gs());
-        ASSERT_TRUE(SaveGame(h.game));
-        PlaceLockFile(m);
+// Each mode is a test of its own, so that the modes run side by side.
+class CopiesOnOneFolder : public TwoCopies, public ::testing::WithParamInterface<Mode> {};
 
-        const int copies = m.savers + (m.loader ? 1 : 0);
-        pid_t pids[MostCopies] = {};
-        for (int n = 0; n < copies; ++n) ASSERT_GT(pids[n] = StartCopy(m, n, copies), 0);
-        for (int n = 0; n < copies; ++n) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(pids[n], &status, 0), pids[n]);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-        std::printf("[ figures  ] %s (%d rounds)\n", m.what, m.rounds);
-        for (int n = 0; n < copies; ++n) Report(n, tallies->copy[n]);
+TEST_P(CopiesOnOneFolder, NoCopySpoilsAnothersSaveOrLoad) {
+    const Mode& m = GetParam();
+    if (m.loaderWithoutLock && ::geteuid() != 0) GTEST_SKIP() << "setting up a copy without any lock needs root";
+    MarkGame(h.gs(), 100000);
+    sizes = FileSizes(h.gs());
+    ASSERT_TRUE(SaveGame(h.game));
+    PlaceLockFile(m);
 
-        for (int n = 0; n < copies; ++n) {
-            SCOPED_TRACE("copy " + std::to_string(n + 1));
-            const CopyTally& t = tallies->copy[n];
-            EXPECT_EQ(t.brokenSaves + t.failedSaves + t.mixedLoads, 0);
-            // A load that can have no lock may find the set it opened taken
-            // away by a save: it fails then, and leaves the game as it was.
-            if (!m.loaderWithoutLock) {
-                EXPECT_EQ(t.failedLoads, 0);
-            }
-            if (n < m.savers) {
-                EXPECT_GE(t.saves, m.rounds);
-            } else {
-                EXPECT_GT(t.loads, 0);
-            }
-        }
-
-        // The slot holds a game saved last, whole, and nothing lies beside it.
-        EXPECT_EQ(BesideTheSlot(), std::vector<std::string>{});
-        h.gs().Cash = 0;
-        EXPECT_TRUE(LoadGame(h.game));
-        EXPECT_TRUE(MarksAgree(h.gs()));
-        const int mark = int(h.gs().Cash.value_or(0));
-        bool savedLast = false;
-        for (int n = 0; n < m.savers; ++n) savedLast = savedLast || mark == tallies->copy[n].lastMark;
-        EXPECT_TRUE(savedLast) << mark;
+    const int copies = m.savers + (m.loader ? 1 : 0);
+    pid_t pids[MostCopies] = {};
+    for (int n = 0; n < copies; ++n) ASSERT_GT(pids[n] = StartCopy(m, n, copies), 0);
+    for (int n = 0; n < copies; ++n) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pids[n], &status, 0), pids[n]);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+    std::printf("[ figures  ] %s (%d rounds)\n", m.what, m.rounds);
+    for (int n = 0; n < copies; ++n) Report(n, tallies->copy[n]);
+
+    for (int n = 0; n < copies; ++n) {
+        SCOPED_TRACE("copy " + std::to_string(n + 1));
+        const CopyTally& t = tallies->copy[n];
+        EXPECT_EQ(t.brokenSaves + t.failedSaves + t.mixedLoads, 0);
+        // A load that can have no lock may find the set it opened taken
+        // away by a save: it fails then, and leaves the game as it was.
+        if (!m.loaderWithoutLock) {
+            EXPECT_EQ(t.failedLoads, 0);
+        }
+        if (n < m.savers) {
+            EXPECT_GE(t.saves, m.rounds);
+        } else {
+            EXPECT_GT(t.loads, 0);
+        }
+    }
+
+    // The slot holds a game saved last, whole, and nothing lies beside it.
+    EXPECT_EQ(BesideTheSlot(), std::vector<std::string>{});
+    h.gs().Cash = 0;
+    EXPECT_TRUE(LoadGame(h.game));
+    EXPECT_TRUE(MarksAgree(h.gs()));
+    const int mark = int(h.gs().Cash.value_or(0));
+    bool savedLast = false;
+    for (int n = 0; n < m.savers; ++n) savedLast = savedLast || mark == tallies->copy[n].lastMark;
+    EXPECT_TRUE(savedLast) << mark;
 }
+
+INSTANTIATE_TEST_SUITE_P(Mode, CopiesOnOneFolder, ::testing::ValuesIn(Modes),
+                         [](const ::testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
 
 // A copy that knows no turns (an older build of the game) can still reach
 // into the set a save is writing. Whatever it did, the save checks the set
