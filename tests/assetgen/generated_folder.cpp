@@ -11,9 +11,10 @@ namespace qv::test {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder(const fs::path& base) {
+TempFolder::TempFolder() {
     static std::atomic<int> counter{0};
-    path_ = base / ("qv_assetgen_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    path_ = fs::temp_directory_path() /
+            ("qv_assetgen_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::remove_all(path_);
     fs::create_directories(path_);
 }

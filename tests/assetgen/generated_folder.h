@@ -7,11 +7,11 @@
 
 namespace qv::test {
 
-// An empty folder of its own (under the system's temporary folder unless
-// told otherwise), removed again with the object.
+// An empty folder of its own under the system's temporary folder, removed
+// again with the object.
 class TempFolder {
 public:
-    explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path());
+    TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

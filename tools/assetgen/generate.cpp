@@ -71,7 +71,7 @@ bool MakeFile(const Asset& asset, int number, const fs::path& path, TextRenderer
 // empty part is the whole catalogue.
 bool InPart(std::string_view path, std::string_view part) {
     if (part.empty() || path == part) return true;
-    return path.size() > part.size() && path.substr(0, part.size()) == part && path[part.size()] == '/';
+    return path.starts_with(part) && path.size() > part.size() && path[part.size()] == '/';
 }
 
 }  // namespace
