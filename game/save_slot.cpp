@@ -182,10 +182,25 @@ fs::path Recover(const fs::path& slot, bool locked) {
 }
 
 // Whether this copy may empty the slot's folder, as replacing the set
-// means. A folder the player made read-only to keep a game, or another
+// means: list it, to carry the player's files over, and take its entries
+// out. A folder the player made read-only to keep a game, or another
 // user's, is left as it is: swapping it away would lift the protection
 // and leave an old set that cannot be removed.
-bool MayEmpty(const fs::path& dir) { return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0; }
+bool MayEmpty(const fs::path& dir) {
+    return ::faccessat(AT_FDCWD, dir.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// The new set's folder is about to become the save folder, so it takes the
+// rights the player gave the old one (kept private, or shared with a group
+// and handed down to what is made in it) rather than the default, which
+// would let every user list the player's files. Its owner and group too,
+// where this copy may set them: a save by a copy run as root leaves the
+// folder its player's. Done before the files are written, so that a group
+// the folder hands down reaches them as well.
+void TakeRightsOf(const fs::path& folder, const struct stat& old) {
+    if (::lchown(folder.c_str(), old.st_uid, old.st_gid) != 0) ::lchown(folder.c_str(), uid_t(-1), old.st_gid);
+    ::chmod(folder.c_str(), old.st_mode & 07777);
+}
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -205,8 +220,11 @@ public:
         if ((!whole.empty() && whole != slot_) || Exists(newSet_) || Exists(oldSet_)) return false;
         const bool hadSet = Exists(slot_);
         if (hadSet && !MayEmpty(slot_)) return false;
+        struct stat old{};
+        const bool hadRights = hadSet && ::stat(slot_.c_str(), &old) == 0;
 
         if (!Step(SlotStep::MakeFolder) || !fs::create_directory(newSet_, ec) || ec) return Abandon();
+        if (hadRights) TakeRightsOf(newSet_, old);
         if (::lstat(newSet_.c_str(), &made_) != 0) return Abandon();
         for (size_t i = 0; i < files_.size(); ++i) {
             const fs::path file = newSet_ / SaveFiles()[i].name;

@@ -1,7 +1,8 @@
 // What the player's rights over the save folder mean to a save: a save
 // folder the game cannot write into (made read-only to protect a game, or
 // another user's) keeps its game, its mode and its files, and every save
-// says it was not saved; what an earlier save left beside the slot and
+// says it was not saved; a save folder the game may replace keeps the
+// rights the player gave it; what an earlier save left beside the slot and
 // cannot remove never keeps a later save from going in.
 //
 // The saves run in a copy of the test that has an ordinary player's rights:
@@ -107,7 +108,8 @@ protected:
     Said AsPlayer(Act act) {
         const pid_t child = ::fork();
         if (child == 0) {
-            if (AsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(PlayerId) != 0 || ::setuid(PlayerId) != 0))
+            if (AsRoot() && (::setgroups(playerGroups.size(), playerGroups.data()) != 0 || ::setgid(PlayerId) != 0 ||
+                             ::setuid(PlayerId) != 0))
                 ::_exit(int(Said::Wrong));
             ::_exit(int(act()));
         }
@@ -138,6 +140,7 @@ protected:
     TempGameDir dir{"rights"};
     Harness h{dir.str()};
     std::vector<std::string> oldGame, newGame;
+    std::vector<gid_t> playerGroups;  // the groups the player belongs to besides his own
 };
 
 struct Protection {
@@ -150,6 +153,7 @@ constexpr Protection Protections[] = {
     {"a save folder made read-only", false, 0555},
     {"a save folder made read-only and private", false, 0500},
     {"another user's save folder", true, 0755},
+    {"a save folder the player may write into but not list", false, 0300},
 };
 
 TEST_F(FolderRights, AFolderTheGameCannotWriteIntoKeepsItsGame) {
@@ -177,6 +181,74 @@ TEST_F(FolderRights, AFolderTheGameCannotWriteIntoKeepsItsGame) {
         EXPECT_EQ(SaveAsPlayer(), Said::Saved);
         ExpectSlotHolds(newGame);
     }
+}
+
+// A save folder the player keeps private, or shares with a group.
+struct Rights {
+    const char* what;
+    mode_t mode;
+    bool sharedGroup;  // the folder's group is one the player belongs to besides his own
+    bool savedByRoot;  // the save is made by a copy run as root (needs root)
+};
+
+constexpr Rights RightsKept[] = {
+    {"a private save folder", 0700, false, false},
+    {"a save folder shared with a group, handing the group down", 02770, true, false},
+    {"a save folder the group may read", 0750, true, false},
+    {"a private save folder saved by a copy run as root", 0700, false, true},
+};
+
+constexpr gid_t SharedGroup = 100;
+
+TEST_F(FolderRights, ASaveKeepsTheRightsOfTheSaveFolder) {
+    for (const Rights& r : RightsKept) {
+        SCOPED_TRACE(r.what);
+        if (r.savedByRoot && !AsRoot()) continue;
+        // Without root, the group shared is one the tests' own user has.
+        const gid_t group = !r.sharedGroup ? StatOf(dir.save()).st_gid
+                            : AsRoot()     ? SharedGroup
+                                           : ::getegid();
+        playerGroups = AsRoot() && r.sharedGroup ? std::vector<gid_t>{SharedGroup} : std::vector<gid_t>{};
+        ASSERT_EQ(::chown(dir.save().c_str(), uid_t(-1), group), 0);
+        ASSERT_EQ(::chmod(dir.save().c_str(), r.mode), 0);
+        WriteBytes(dir.save() / "notes.txt", "where I left the freighter");
+        const uid_t owner = StatOf(dir.save()).st_uid;
+
+        // Every save, the first one and the next, hands the rights on.
+        for (const double cash : {2222.0, 3333.0}) {
+            h.gs().Cash = cash;
+            const struct stat before = StatOf(dir.save());
+            if (r.savedByRoot) {
+                EXPECT_TRUE(SaveGame(h.game));
+            } else {
+                EXPECT_EQ(SaveAsPlayer(), Said::Saved);
+            }
+            const struct stat after = StatOf(dir.save());
+            EXPECT_NE(after.st_ino, before.st_ino) << "the save replaced the folder";
+            EXPECT_EQ(after.st_mode & 07777, r.mode);
+            EXPECT_EQ(after.st_gid, group);
+            EXPECT_EQ(after.st_uid, owner);
+            // What a folder that hands its group down makes has that group.
+            if (r.mode & S_ISGID) {
+                EXPECT_EQ(StatOf(dir.save() / SaveFiles()[0].name).st_gid, group);
+            }
+            EXPECT_EQ(ReadBytes(dir.save() / "notes.txt"), "where I left the freighter");
+            ExpectSlotHolds(SlotBytes(h.gs()));
+        }
+        EXPECT_EQ(LeftoversAside(), 0);
+        h.gs().Cash = 2222;
+    }
+}
+
+// The first save, into a slot that is not there yet, makes the folder as
+// any folder of the player's is made.
+TEST_F(FolderRights, AFirstSaveMakesTheSaveFolderWithTheDefaultRights) {
+    fs::remove_all(dir.save());
+    const mode_t umask = ::umask(022);
+    ::umask(umask);
+    EXPECT_EQ(SaveAsPlayer(), Said::Saved);
+    EXPECT_EQ(StatOf(dir.save()).st_mode & 07777, 0777 & ~umask);
+    ExpectSlotHolds(newGame);
 }
 
 struct Leftover {
@@ -245,6 +317,7 @@ TEST_F(FolderRights, AReadOnlyFolderOfThePlayersStaysInTheSaveFolder) {
 // not read, and no lock file to be had) never saves without its turn: the
 // save says it was not saved and leaves nothing. It still loads.
 TEST_F(FolderRights, ACopyWithoutALockSavesNothingButLoads) {
+    fs::remove(SlotLockFile(dir.save()));
     ASSERT_EQ(::mkfifo(SlotLockFile(dir.save()).c_str(), 0644), 0);
     if (AsRoot()) Own(dir.str(), RootId);
     ASSERT_EQ(::chmod(dir.str().c_str(), AsRoot() ? 0733 : 0333), 0);
