@@ -28,14 +28,21 @@ int OpenSlotFolder(const fs::path& slot) {
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// Opens the lock file, making it when it is not there yet. One that this
-// copy may not write (left by a copy run with other rights) serves as well:
-// the lock needs no write. Only a plain file will do: the open never
-// follows a link nor waits on a pipe.
+// Opens the lock file, making it when it is not there yet. A file this copy
+// makes may be opened by every user whatever this copy's umask: it holds
+// nothing, and a copy run by another user must be able to meet this one on
+// it. One that this copy may not write (made by a copy run with other
+// rights) serves as well: the lock needs no write. Only a plain file will
+// do: the open never follows a link nor waits on a pipe.
 int OpenLockFile(const fs::path& file) {
     constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | flags);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, 0644);
+    if (fd >= 0) {
+        ::fchmod(fd, 0644);
+    } else {
+        fd = ::open(file.c_str(), O_RDWR | flags);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | flags);
+    }
     if (fd < 0) return -1;
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -45,9 +52,8 @@ int OpenLockFile(const fs::path& file) {
     return fd;
 }
 
-// Locks the open `fd`, waiting up to the wait while another copy has it.
-SlotLock::State TakeTurn(int fd) {
-    const auto giveUp = std::chrono::steady_clock::now() + SlotLockWait;
+// Locks the open `fd`, waiting until `giveUp` while another copy has it.
+SlotLock::State TakeTurn(int fd, std::chrono::steady_clock::time_point giveUp) {
     bool waited = false;
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
@@ -65,27 +71,41 @@ SlotLock::State TakeTurn(int fd) {
 
 fs::path SlotLockFile(const fs::path& slot) { return slot.parent_path() / (slot.filename().string() + ".lock"); }
 
-// The folder comes first, so that every copy that can lock it meets every
-// other there, whatever stands at "save.lock". The lock file serves only
-// where the folder cannot be locked (a file system that locks no folders).
+// The lock file comes first, then the folder: every copy takes them in this
+// one order, so a copy holding one never waits on a copy that waits for it.
+// Either alone is this copy's turn when the other cannot be had here (no
+// right to open it, or a file system that locks no folders); one that
+// another copy keeps past the wait is not.
 SlotLock::SlotLock(const fs::path& slot) {
-    if (Take(OpenSlotFolder(slot)) == State::Unavailable) Take(OpenLockFile(SlotLockFile(slot)));
-}
-
-SlotLock::State SlotLock::Take(int fd) {
-    state_ = fd < 0 ? State::Unavailable : TakeTurn(fd);
-    if (state_ == State::Held) {
-        fd_ = fd;
-    } else if (fd >= 0) {
-        ::close(fd);
+    const auto giveUp = std::chrono::steady_clock::now() + SlotLockWait;
+    fileFd_ = OpenLockFile(SlotLockFile(slot));
+    folderFd_ = OpenSlotFolder(slot);
+    for (int* fd : {&fileFd_, &folderFd_}) {
+        if (*fd < 0) continue;
+        const State taken = TakeTurn(*fd, giveUp);
+        if (taken == State::Held) {
+            state_ = State::Held;
+            continue;
+        }
+        ::close(*fd);
+        *fd = -1;
+        if (taken == State::Busy) {
+            Release();
+            state_ = State::Busy;
+            return;
+        }
     }
-    return state_;
 }
 
-// Closing the file ends the lock.
-SlotLock::~SlotLock() {
-    if (fd_ >= 0) ::close(fd_);
+// Closing a file ends its lock.
+void SlotLock::Release() {
+    for (int* fd : {&fileFd_, &folderFd_}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
 }
+
+SlotLock::~SlotLock() { Release(); }
 
 int SlotWaitsSoFar() { return waits; }
 

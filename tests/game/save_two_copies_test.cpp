@@ -1,8 +1,9 @@
 // Copies of the game on one game folder (a player who starts it more than
-// once): while one saves over and over, another loads or saves too, with or
-// without a usable lock file. Every save that says it saved leaves the
-// whole set, no load reads a mix of two saves, nothing is left beside the
-// slot, and the slot ends up holding a game saved last.
+// once, or two users who share it): while one saves over and over, another
+// loads or saves too, with or without a usable lock file. Every save that
+// says it saved leaves the whole set, no load reads a mix of two saves,
+// nothing is left beside the slot, the player's own files stay in the slot
+// as they were, and the slot ends up holding a game saved last.
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <new>
 #include <thread>
 
@@ -87,6 +89,8 @@ struct Mode {
     int rounds;
     LockFile lockFile;
     bool loaderWithoutLock = false;  // the loader may not read the game folder either (needs root to set up)
+    bool twoUsers = false;  // the second saver is another user, who may write into the game folder but
+                            // not read it (needs root to set up)
 };
 
 constexpr Mode Modes[] = {
@@ -99,6 +103,9 @@ constexpr Mode Modes[] = {
      LockFile::Unreadable},
     {"LoaderWithoutLock", "two copies save, a third that can have no lock at all loads", 2, true, 40, LockFile::Fifo,
      true},
+    {"TwoUsersOneMayNotReadTheGameFolder",
+     "both copies save, one as root and one as a user who may write into the game folder but not read it", 2, false,
+     150, LockFile::Usable, false, true},
 };
 
 void PrintTo(const Mode& m, std::ostream* os) { *os << m.what; }
@@ -141,10 +148,13 @@ protected:
     // copies without the rights of whoever owns it: when the tests run as
     // root, the copies become the unprivileged user, to whom the game
     // folder is handed. A loader without any lock is the unprivileged user
-    // on a game folder it may pass through but not read.
+    // on a game folder it may pass through but not read. Two users share a
+    // game folder of root's that the other user may write into but not
+    // read, a save folder both may replace, and a lock file of root's.
     void PlaceLockFile(const Mode& m) {
         const fs::path lock = SlotLockFile(dir.save());
         fs::remove_all(lock);
+        if (m.twoUsers) return ShareWithAnotherUser(lock);
         switch (m.lockFile) {
             case LockFile::Usable: break;
             case LockFile::Fifo: ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); break;
@@ -167,6 +177,27 @@ protected:
         const uid_t owner = playerCopies == MostCopies ? PlayerId : 0;
         ASSERT_EQ(::chown(dir.str().c_str(), owner, owner), 0);
         ASSERT_EQ(::chown(dir.save().c_str(), owner, owner), 0);
+    }
+
+    void ShareWithAnotherUser(const fs::path& lock) {
+        WriteBytes(lock, "");
+        ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+        ASSERT_EQ(::chmod(dir.str().c_str(), 0733), 0);
+        ASSERT_EQ(::chmod(dir.save().c_str(), 0777), 0);
+        playerCopies = 1;
+    }
+
+    // The player's own files in the save folder; its folders are open to
+    // every user, so that the copy of either user may carry them over.
+    void KeepPlayersFiles() {
+        KeepPlayersOwnFiles(dir.save());
+        for (int n = 1; n <= 40; ++n) WriteBytes(dir.save() / ("log" + std::to_string(n) + ".txt"), std::to_string(n));
+        for (const auto& e : fs::recursive_directory_iterator(dir.save())) {
+            if (e.is_directory() && !e.is_symlink()) {
+                ASSERT_EQ(::chmod(e.path().c_str(), 0777), 0);
+            }
+        }
+        playersFiles = PlayersOwnFiles(dir.save());
     }
 
     // Copy n: a fork of this process on the same folder. Once all copies
@@ -218,6 +249,7 @@ protected:
     Tallies* tallies = nullptr;
     std::vector<size_t> sizes;
     int playerCopies = 0;  // the last copies run as the unprivileged user
+    std::map<std::string, std::string> playersFiles;
 };
 
 // Each mode is a test of its own, so that the modes run side by side.
@@ -225,10 +257,11 @@ class CopiesOnOneFolder : public TwoCopies, public ::testing::WithParamInterface
 
 TEST_P(CopiesOnOneFolder, NoCopySpoilsAnothersSaveOrLoad) {
     const Mode& m = GetParam();
-    if (m.loaderWithoutLock && ::geteuid() != 0) GTEST_SKIP() << "setting up a copy without any lock needs root";
+    if ((m.loaderWithoutLock || m.twoUsers) && ::geteuid() != 0) GTEST_SKIP() << "setting up another user needs root";
     MarkGame(h.gs(), 100000);
     sizes = FileSizes(h.gs());
     ASSERT_TRUE(SaveGame(h.game));
+    KeepPlayersFiles();
     PlaceLockFile(m);
 
     const int copies = m.savers + (m.loader ? 1 : 0);
@@ -258,8 +291,10 @@ TEST_P(CopiesOnOneFolder, NoCopySpoilsAnothersSaveOrLoad) {
         }
     }
 
-    // The slot holds a game saved last, whole, and nothing lies beside it.
+    // The slot holds a game saved last, whole, with the player's files as
+    // they were, and nothing lies beside it.
     EXPECT_EQ(BesideTheSlot(), std::vector<std::string>{});
+    EXPECT_EQ(PlayersOwnFiles(dir.save()), playersFiles);
     h.gs().Cash = 0;
     EXPECT_TRUE(LoadGame(h.game));
     EXPECT_TRUE(MarksAgree(h.gs()));
