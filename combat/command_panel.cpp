@@ -36,6 +36,9 @@ void d_CheckSurrenderSelection(Game& g) {
     GameState& gs = g.gs;
     const Point at = GetCursorPos(g);
     if (OnSurrenderRow(at)) {
+        // The fight is won once the opponent is blown apart: there is
+        // nobody left to surrender to, and the victory stays in the ticker.
+        if (OpponentDestroyed(gs)) return;
         if (gs.OppSurrender > 0) {
             PlaySoundEffect(g, SndReport, PanelChannel);
             gs.FightLoopOn = false;
