@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "game/save_game.h"
@@ -129,11 +130,11 @@ bool SurrenderRowLooks(const FightScene& f, int top) {
 }
 
 // A ship blown apart offers no surrender, whether or not it offered one
-// before, and the player has nothing left to surrender to: a click on the
-// surrender row while the ships draw apart or while the explosion plays
-// does nothing. The two victory lines stay in the ticker and the surrender
-// row keeps its own look while the explosion runs, until the fight ends in
-// a victory.
+// before, and the player has nothing left to surrender to or flee from: a
+// click on the command panel while the ships draw apart or while the
+// explosion plays does nothing, whichever row it hits. The two victory
+// lines stay in the ticker and the surrender row keeps its own look while
+// the explosion runs, until the fight ends in a victory.
 TEST(FightPlay, AWonFightSaysSoUntilItEnds) {
     const std::string_view victory = "  .... VICTORY! .... VICTORY! .... VICTORY! ....";
     const std::string_view obliterated = "ENEMY SHIP HAS BEEN OBLITERATED. YOU ARE VICTORIOUS!";
@@ -164,16 +165,21 @@ TEST(FightPlay, AWonFightSaysSoUntilItEnds) {
         ASSERT_TRUE(FireUntil(f, TargetHull, [&] { return gs.OppExploFrame >= 0; }));
         f.h.platform.MoveMouse(600, 200);  // off the panels
         f.h.ClearCalls();
-        // Once while the ships draw apart, once while the blast is shown.
-        bool clickedApart = false, clickedBlast = false;
+        // The surrender row once while the ships draw apart; every row while
+        // the blast is shown, the flee row often enough that an attempt
+        // would succeed.
+        std::vector<Point> blastClicks = {SurrenderRow, SelfDestructRow};
+        blastClicks.insert(blastClicks.end(), 30, FleeRow);
+        size_t blastClicked = 0;
+        bool clickedApart = false;
         int passes = 0, clickPass = 0, keptAt = 0;
         while (gs.FightLoopOn && passes < 60 * 10) {
-            const bool apart = !clickedApart, blast = !clickedBlast && gs.OppExploFrame > 0;
+            const bool apart = !clickedApart;
+            const bool blast = !apart && gs.OppExploFrame > 0 && blastClicked < blastClicks.size();
             if (apart || blast) {
-                f.Click(SurrenderRow);
+                f.Click(apart ? SurrenderRow : blastClicks[blastClicked++]);
                 f.h.platform.MoveMouse(600, 200);
                 clickedApart = true;
-                clickedBlast = clickedBlast || blast;
                 clickPass = passes + 1;
             } else {
                 f.h.Pass(1);
@@ -181,6 +187,8 @@ TEST(FightPlay, AWonFightSaysSoUntilItEnds) {
             ++passes;
             if (!gs.FightLoopOn) break;  // the bridge is back
             ASSERT_EQ(gs.PlayerSurrenderCountdown, 0) << "pass " << passes;
+            ASSERT_EQ(gs.FleeCountdown, 0) << "pass " << passes;
+            ASSERT_EQ(gs.AutodestructCountdown, 0) << "pass " << passes;
             ASSERT_EQ(gs.OppSurrender, 0) << "pass " << passes;
             ASSERT_EQ(gs.OppHull, 0) << "pass " << passes << ": still a victory";
             ASSERT_EQ(gs.FightText(1), victory) << "pass " << passes;
@@ -189,17 +197,17 @@ TEST(FightPlay, AWonFightSaysSoUntilItEnds) {
             if (passes != clickPass) {
                 ASSERT_TRUE(SurrenderRowLooks(f, 0)) << "pass " << passes;
             }
-            if (clickedBlast && keptAt == 0 && passes == clickPass + 5) {
+            if (blastClicked == blastClicks.size() && keptAt == 0 && passes == clickPass + 5) {
                 Keep(f, "won_" + std::to_string(c.type));
                 keptAt = passes;
             }
         }
         EXPECT_FALSE(gs.FightLoopOn);
-        EXPECT_TRUE(clickedBlast) << "a click while the blast was shown";
+        EXPECT_EQ(blastClicked, blastClicks.size()) << "every click while the blast was shown";
         EXPECT_NE(keptAt, 0);
         EXPECT_GT(passes, 170) << "the whole explosion";
         for (const auto& sound : f.h.SoundsPlayed())
-            EXPECT_NE(sound, std::make_pair(4, 3)) << "the surrender row stays silent";
+            EXPECT_NE(sound, std::make_pair(4, 3)) << "the command panel stays silent";
         // The victory's aftermath: its experience and no surrender fee.
         EXPECT_DOUBLE_EQ(gs.Experience.value_or(0), 100 + c.worth);
         EXPECT_DOUBLE_EQ(gs.Cash.value_or(0), 5000);
