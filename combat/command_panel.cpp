@@ -34,6 +34,10 @@ void d_DrawSurrenderSelection(Game& g) {
 
 void d_CheckSurrenderSelection(Game& g) {
     GameState& gs = g.gs;
+    // The fight is won once the opponent is blown apart: there is nobody
+    // left to surrender to or flee from, and the victory stays in the
+    // ticker until the fight ends.
+    if (OpponentDestroyed(gs)) return;
     const Point at = GetCursorPos(g);
     if (OnSurrenderRow(at)) {
         if (gs.OppSurrender > 0) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "game/save_game.h"
@@ -129,8 +130,11 @@ bool SurrenderRowLooks(const FightScene& f, int top) {
 }
 
 // A ship blown apart offers no surrender, whether or not it offered one
-// before: the two victory lines stay in the ticker and the surrender row
-// keeps its own look while the explosion runs, until the fight ends.
+// before, and the player has nothing left to surrender to or flee from: a
+// click on the command panel while the ships draw apart or while the
+// explosion plays does nothing, whichever row it hits. The two victory
+// lines stay in the ticker and the surrender row keeps its own look while
+// the explosion runs, until the fight ends in a victory.
 TEST(FightPlay, AWonFightSaysSoUntilItEnds) {
     const std::string_view victory = "  .... VICTORY! .... VICTORY! .... VICTORY! ....";
     const std::string_view obliterated = "ENEMY SHIP HAS BEEN OBLITERATED. YOU ARE VICTORIOUS!";
@@ -138,13 +142,16 @@ TEST(FightPlay, AWonFightSaysSoUntilItEnds) {
     struct Case {
         int type;
         bool offers;  // at hull 40, before the last hit
-    } cases[] = {{PirateOneEye, false}, {HumanScout, true}};
+        int worth;    // the victory's experience
+    } cases[] = {{PirateOneEye, false, 100}, {HumanScout, true, 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         FightScene f;
         GameState& gs = f.gs;
         f.Place(1, c.type);
         f.NothingElseNear();
+        gs.Experience = 100.0;
+        gs.Cash = 5000.0;
         f.Start(1);
         gs.OppHull = 40;  // one hit from its end, once the shields are gone
         gs.OppShields = SystemReported;
@@ -157,19 +164,53 @@ TEST(FightPlay, AWonFightSaysSoUntilItEnds) {
         }
         ASSERT_TRUE(FireUntil(f, TargetHull, [&] { return gs.OppExploFrame >= 0; }));
         f.h.platform.MoveMouse(600, 200);  // off the panels
-        int passes = 0;
+        f.h.ClearCalls();
+        // The surrender row once while the ships draw apart; every row while
+        // the blast is shown, the flee row often enough that an attempt
+        // would succeed.
+        std::vector<Point> blastClicks = {SurrenderRow, SelfDestructRow};
+        blastClicks.insert(blastClicks.end(), 30, FleeRow);
+        size_t blastClicked = 0;
+        bool clickedApart = false;
+        int passes = 0, clickPass = 0, keptAt = 0;
         while (gs.FightLoopOn && passes < 60 * 10) {
-            f.h.Pass(1);
+            const bool apart = !clickedApart;
+            const bool blast = !apart && gs.OppExploFrame > 0 && blastClicked < blastClicks.size();
+            if (apart || blast) {
+                f.Click(apart ? SurrenderRow : blastClicks[blastClicked++]);
+                f.h.platform.MoveMouse(600, 200);
+                clickedApart = true;
+                clickPass = passes + 1;
+            } else {
+                f.h.Pass(1);
+            }
             ++passes;
             if (!gs.FightLoopOn) break;  // the bridge is back
+            ASSERT_EQ(gs.PlayerSurrenderCountdown, 0) << "pass " << passes;
+            ASSERT_EQ(gs.FleeCountdown, 0) << "pass " << passes;
+            ASSERT_EQ(gs.AutodestructCountdown, 0) << "pass " << passes;
             ASSERT_EQ(gs.OppSurrender, 0) << "pass " << passes;
+            ASSERT_EQ(gs.OppHull, 0) << "pass " << passes << ": still a victory";
             ASSERT_EQ(gs.FightText(1), victory) << "pass " << passes;
             ASSERT_EQ(gs.FightText(2), obliterated) << "pass " << passes;
-            ASSERT_TRUE(SurrenderRowLooks(f, 0)) << "pass " << passes;
-            if (passes == 30) Keep(f, "won_" + std::to_string(c.type));
+            // The pass of a click drew its frame with the pointer on the row.
+            if (passes != clickPass) {
+                ASSERT_TRUE(SurrenderRowLooks(f, 0)) << "pass " << passes;
+            }
+            if (blastClicked == blastClicks.size() && keptAt == 0 && passes == clickPass + 5) {
+                Keep(f, "won_" + std::to_string(c.type));
+                keptAt = passes;
+            }
         }
         EXPECT_FALSE(gs.FightLoopOn);
+        EXPECT_EQ(blastClicked, blastClicks.size()) << "every click while the blast was shown";
+        EXPECT_NE(keptAt, 0);
         EXPECT_GT(passes, 170) << "the whole explosion";
+        for (const auto& sound : f.h.SoundsPlayed())
+            EXPECT_NE(sound, std::make_pair(4, 3)) << "the command panel stays silent";
+        // The victory's aftermath: its experience and no surrender fee.
+        EXPECT_DOUBLE_EQ(gs.Experience.value_or(0), 100 + c.worth);
+        EXPECT_DOUBLE_EQ(gs.Cash.value_or(0), 5000);
         EXPECT_TRUE(InFlight(gs));
     }
 }
