@@ -17,7 +17,7 @@ constexpr double LastPosition = 23, PulseStart = 8;
 void DrawShipSelection(Game& g, int tempposx, int tempposy) {
     GameState& gs = g.gs;
     // The column comes from the fraction of SelFrame / 6, so that 8 gives
-    // column 1: the pulse starts on cell 7, as the marker always has.
+    // column 1: the pulse starts on cell 7.
     const double perRow = gs.SelFrame / CellsPerRow;
     const int row = static_cast<int>(std::floor(perRow));
     const int column = static_cast<int>(std::floor((perRow - row) * CellsPerRow));

@@ -83,7 +83,8 @@ void CheckViewMove(Game& g) {
     }
     if (dy != 0) {
         gs.ViewMode = 1;
-        // Half a pixel rounds to the even row, as the view has always moved.
+        // The view's row is a whole number: half a pixel rounds to the even
+        // row, as every whole number the game stores does.
         Store(gs.ViewY, static_cast<float>(gs.ViewY) + static_cast<float>(dy) / 2.0f);
     }
     g.platform.SetCursorPos(DragParkX, DragParkY);

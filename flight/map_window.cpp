@@ -10,8 +10,8 @@ SrcRect SheetCell(double f, int n, int w, int h) {
 
 bool BlitToMap(Game& g, const Picture* pic, int x, int y, int w, int h, SrcRect src) {
     if (x + w <= MapLeft || x >= MapRight || y + h <= MapTop || y >= MapBottom) return false;
-    // Each cut reads the corner as the cut before left it; the sprite's
-    // size stays what it was, as the map has always cut its sprites.
+    // Each cut reads the corner as the cut before left it, and measures the
+    // sprite at its full size.
     if (x < MapLeft) {
         src.Left += MapLeft - x;
         x = MapLeft;

@@ -21,8 +21,9 @@ constexpr int MarkerSize = 34;
 
 double Num(const VarNum& v) { return v.value_or(0); }
 
-// One axis of the ship's move: two additions, each guarded at the edges
-// as the ship has always been held there, then kept inside the quadrant.
+// One axis of the ship's move: two steps of its speed, each taken only while
+// the ship is inside that step's edge (on or past it, the ship is set on
+// the edge instead), then kept inside the quadrant.
 double MoveAxis(double pos, double v, double quad, bool heldHighFirst) {
     if (heldHighFirst) {
         pos = pos < quad ? pos + v : quad;

@@ -66,7 +66,8 @@ void DrawChartedPlanet(Game& g, int i) {
 }
 
 // The fading cell of a blip whose planet lies t units beyond the sensor
-// range; later bands override earlier ones, as they always have.
+// range. The bands overlap, and where they do the later band's cell is
+// the one drawn.
 bool FadingCell(double t, int& left) {
     struct Band {
         double lo, hi;

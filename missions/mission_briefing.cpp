@@ -18,8 +18,9 @@ struct Briefing {
     std::array<std::string_view, MaxLines> lines;
 };
 
-// The texts as the boards have always shown them, spelling and fees
-// included: a few fees differ from what the mission pays.
+// The boards' texts, with the mission's values put in. A few name their fee
+// outright, and that sum can differ from what the mission pays: the mission
+// pays its own reward.
 constexpr std::array<Briefing, 40> Briefings = {{
     {1, {"GOODS WAITING TO BE TRANSFERED. WE ARE PAYING ${R} AS SOON AS ", "{A} OF GOODS ARRIVES AT {N} STATION."}},
     {2, {"{A} OF GOODS FOR TRANSFER TO {N} STATION.", "{R} CREDITS PROMPTLY AFTER LANDING AT THE DESTINATION."}},

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
 # a normal build and one with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Exits non-zero when any build or test fails.
+# Exits non-zero when any build or test fails. First of all it checks that
+# every include keeps to the folders' floors, and stops at once if one does not.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+echo "=== floors ==="
+bash "$ROOT/scripts/check_floors_test.sh"
+bash "$ROOT/scripts/check_floors.sh"
+
 source "$ROOT/scripts/setup.sh"
 
 # The SDL tests bring their own dummy drivers; these keep any other program

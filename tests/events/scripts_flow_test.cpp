@@ -89,7 +89,7 @@ const std::vector<Flow> kFlows = {
     {18, 1, {{2}, {3}}}, {18, 2, {{4}}}, {18, 3, {{End}}}, {18, 4, {{Fight}}},
 };
 
-// Written all the same, though no answer leads there yet.
+// Stages the scripts hold that no answer leads to.
 const std::set<std::pair<int, int>> kWrittenButUnreached = {{10, 9}, {12, 3}, {13, 8}, {16, 4}};
 
 int Answers(const ScriptStage& s) {
@@ -136,7 +136,7 @@ TEST(EncounterScriptFlow, EveryAnswerLeadsToAWrittenStageOrAnEnding) {
                 for (int next : ways)
                     EXPECT_TRUE(next >= End || written.count(next)) << "event " << e << " stage " << s.stage << " -> " << next;
         }
-        // Every written stage is reached from stage 1, but the known few.
+        // Every written stage is reached from stage 1, but those few.
         std::set<int> reached = {1};
         std::vector<int> todo = {1};
         while (!todo.empty()) {

@@ -1,7 +1,7 @@
 // The encounter scripts against the rules every stage keeps: the characters
 // and lengths of their lines, descriptions without gaps, answer start entries
 // that group the answer lines into zones, the zones that are laid out wider
-// than their text, and the answers the game quotes word for word.
+// than their text, and the exact wording of the answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,7 +103,7 @@ TEST(EncounterScripts, EveryLineUsesTheScriptsCharactersOnly) {
 
 // Two lines end with a blank that belongs to them; a stray one anywhere else
 // is a slip.
-TEST(EncounterScripts, OnlyTheTwoKnownLinesEndWithABlank) {
+TEST(EncounterScripts, OnlyTwoLinesEndWithABlank) {
     const std::set<LineId> trailing = {{3, 6, Kind::Desc, 2}, {12, 2, Kind::Desc, 1}};
     for (const LineId& id : AllLines()) {
         const std::string_view line = Line(id);
@@ -112,7 +112,8 @@ TEST(EncounterScripts, OnlyTheTwoKnownLinesEndWithABlank) {
 }
 
 // Line lengths. At most 92 characters (the screen holds 101); the lines above
-// 78 are exactly these, and every event has its known longest lines.
+// 78 are exactly these, and every event's longest lines are pinned, so that
+// an edit that lengthens or shortens one shows here.
 TEST(EncounterScripts, LineLengthsKeepTheBudget) {
     const std::map<LineId, size_t> over78 = {
         {{2, 5, Kind::Desc, 1}, 79},  {{2, 5, Kind::Desc, 2}, 81},  {{2, 7, Kind::Desc, 2}, 80},
@@ -120,7 +121,7 @@ TEST(EncounterScripts, LineLengthsKeepTheBudget) {
         {{3, 2, Kind::Desc, 2}, 80},  {{5, 6, Kind::Desc, 3}, 80},  {{5, 6, Kind::Desc, 4}, 79},
         {{12, 2, Kind::Desc, 1}, 92}, {{12, 2, Kind::Desc, 2}, 80},
     };
-    // The longest lines the events are known by, and their lengths.
+    // Each event's longest lines, and their lengths.
     const std::map<LineId, size_t> longest = {
         {{1, 14, Kind::Desc, 6}, 78},  {{1, 9, Kind::Resp, 2}, 76},   {{2, 3, Kind::Resp, 1}, 72},
         {{3, 1, Kind::Desc, 3}, 78},   {{3, 2, Kind::Resp, 2}, 67},   {{4, 7, Kind::Desc, 2}, 75},
@@ -137,7 +138,7 @@ TEST(EncounterScripts, LineLengthsKeepTheBudget) {
         {{17, 2, Kind::Resp, 1}, 33},  {{18, 4, Kind::Desc, 2}, 51},  {{18, 4, Kind::Resp, 1}, 25},
     };
     // Per event, the longest description and answer line (0: not pinned), and
-    // where the event is known to keep all its other lines shorter.
+    // the length all its other lines keep within.
     struct Longest {
         size_t desc, resp, othersAtMost;
     };
@@ -243,13 +244,15 @@ TEST(EncounterScripts, AnswerZonesFollowTheLayoutRules) {
         }
 }
 
-// Answers the game gives in its own words, taken as they stand.
-TEST(EncounterScripts, QuotedAnswersStandAsWritten) {
-    struct Quote {
+// Answers across the encounters, letter for letter (each answer's first
+// line): the player reads and clicks them, and a slip in one would pass every
+// other test.
+TEST(EncounterScripts, AnswersKeepTheirExactWording) {
+    struct Wording {
         int event, stage, answer;
         std::string_view text;
     };
-    const Quote quotes[] = {
+    const Wording wordings[] = {
         {1, 6, 1, "OK, I AM LISTENING."}, {1, 8, 1, "RIGHT. MAKE IT SO."}, {1, 9, 1, "OK. PROCEED AS SUGGESTED"},
         {1, 10, 1, "KEEP IT GOING."}, {1, 14, 1, "PROCEED WITH CURRENT COURSE"},
         {2, 2, 1, "CONFIRMED."}, {2, 5, 1, "ROGER THAT."}, {2, 7, 1, "JUST KEEP IT GOING..."},
@@ -284,7 +287,7 @@ TEST(EncounterScripts, QuotedAnswersStandAsWritten) {
         {16, 6, 1, "ALL HANDS, BATTLE STATIONS!"},
         {18, 1, 1, "OFFER ASSISTANCE"}, {18, 1, 2, "DECLINE MISSION"},
     };
-    for (const Quote& q : quotes) {
+    for (const Wording& q : wordings) {
         const ScriptStage* s = FindStage(q.event, q.stage);
         ASSERT_NE(s, nullptr) << q.event << "/" << q.stage;
         ASSERT_LE(q.answer, AnswerCount(*s)) << q.event << "/" << q.stage;

@@ -113,7 +113,8 @@ TEST(SaveGolden, TheKnownPositionLoadsBack) {
     EXPECT_EQ(gs.OShipY(1), 1100.75);
     EXPECT_EQ(gs.HardpointComp(1, 1), 4);
 
-    // The line examples of the format.
+    // The first lines of three files, byte for byte: CRLF line ends, flags
+    // as #TRUE# and #FALSE#, and an empty item for a value that is not set.
     const std::string debris = ReadBytes(Golden / "debris.sav");
     EXPECT_EQ(debris.substr(0, debris.find("\r\n", 11) + 2), "4100,-20\r\n512,640,#FALSE#,100,200,#TRUE#,#FALSE#\r\n");
     const std::string stations = ReadBytes(Golden / "stations.sav");

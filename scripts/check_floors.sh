@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Checks that the game's folders keep to their floors: every
+# `#include "folder/..."` of a tracked source or header outside tests/, bench/
+# and tools/ names its own folder or a folder on a floor below it. Prints
+# each include that runs sideways or up (file, line, include) and exits 1;
+# on a sound tree prints one line and exits 0.
+#
+#   bash scripts/check_floors.sh
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# The floors, top to bottom; folders on one line share a floor and never
+# include each other. A subfolder not named here belongs with its parent
+# (events/scripts/ is part of events/). Keep this list and the README's
+# Layout table in step.
+FLOORS=(
+  "app"
+  "flight"
+  "station events"
+  "combat"
+  "game"
+  "trade bridge"
+  "missions contacts"
+  "ship"
+  "console terminal"
+  "shell world"
+  "state"
+  "platform/sdl platform/headless"
+  "platform"
+)
+# The platform's backends stand just above the view of the machine they
+# serve, and only app/ picks one: no other folder includes them.
+BACKENDS="platform/sdl platform/headless"
+BACKEND_USER="app"
+
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  echo "check_floors: $(pwd) is not a git checkout" >&2
+  exit 2
+fi
+
+files=()
+while IFS= read -r -d '' f; do
+  case "$f" in
+    tests/* | bench/* | tools/*) ;;
+    *) files+=("$f") ;;
+  esac
+done < <(git ls-files -z -- '*.cpp' '*.h' '*.hpp' '*.cc')
+
+if [ "${#files[@]}" -eq 0 ]; then
+  echo "check_floors: no sources found" >&2
+  exit 2
+fi
+
+floors="$(IFS="|"; echo "${FLOORS[*]}")"
+awk -v floors="$floors" -v nfiles="${#files[@]}" -v backends="$BACKENDS" -v backend_user="$BACKEND_USER" '
+  BEGIN {
+    n = split(floors, line, "|")
+    for (i = 1; i <= n; ++i) {
+      m = split(line[i], names, " ")
+      for (j = 1; j <= m; ++j) floor[names[j]] = i
+    }
+    m = split(backends, names, " ")
+    for (j = 1; j <= m; ++j) backend[names[j]] = 1
+    bad = 0; checked = 0
+  }
+  # The folder a path belongs to: its longest leading run of folders that
+  # the floor list names ("" when none does).
+  function folder_of(path,   parts, k, cut, best, prefix) {
+    k = split(path, parts, "/")
+    best = ""
+    prefix = ""
+    for (cut = 1; cut < k; ++cut) {
+      prefix = prefix (cut > 1 ? "/" : "") parts[cut]
+      if (prefix in floor) best = prefix
+    }
+    return best
+  }
+  function complain(why) {
+    printf "%s:%d: #include \"%s\": %s\n", FILENAME, FNR, inc, why
+    ++bad
+  }
+  FNR == 1 {
+    from = folder_of(FILENAME)
+    if (from == "") {
+      printf "%s: its folder is on no floor\n", FILENAME
+      ++bad
+    }
+  }
+  /^[ \t]*#[ \t]*include[ \t]*"[^"]*\/[^"]*"/ {
+    if (from == "") next
+    inc = $0
+    sub(/^[^"]*"/, "", inc)
+    sub(/".*$/, "", inc)
+    ++checked
+    to = folder_of(inc)
+    if (to == "") { complain("names no folder on the floors"); next }
+    if (to == from) next
+    if ((to in backend) && from != backend_user) {
+      complain(from "/ includes the backend " to "/, which only " backend_user "/ picks")
+      next
+    }
+    if (floor[to] == floor[from]) complain(from "/ and " to "/ share a floor")
+    else if (floor[to] < floor[from]) complain(from "/ is below " to "/")
+  }
+  END {
+    if (bad) {
+      printf "check_floors: %d fault(s) in %d includes of %d files\n", bad, checked, nfiles
+      exit 1
+    }
+    printf "check_floors: %d includes in %d files keep to the %d floors\n", checked, nfiles, n
+  }
+' "${files[@]}"
