@@ -9,6 +9,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# The platform's backends stand just above the view of the machine they
+# serve, and only app/ picks one: no other folder includes them.
+BACKENDS="platform/sdl platform/headless"
+BACKEND_USER="app"
+
 # The floors, top to bottom; folders on one line share a floor and never
 # include each other. A subfolder not named here belongs with its parent
 # (events/scripts/ is part of events/). Keep this list and the README's
@@ -25,13 +30,9 @@ FLOORS=(
   "console terminal"
   "shell world"
   "state"
-  "platform/sdl platform/headless"
+  "$BACKENDS"
   "platform"
 )
-# The platform's backends stand just above the view of the machine they
-# serve, and only app/ picks one: no other folder includes them.
-BACKENDS="platform/sdl platform/headless"
-BACKEND_USER="app"
 
 if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   echo "check_floors: $(pwd) is not a git checkout" >&2
