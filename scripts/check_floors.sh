@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # Checks that the game's folders keep to their floors: every
-# `#include "folder/..."` of a tracked source or header outside tests/, bench/
-# and tools/ names its own folder or a folder on a floor below it. Prints
-# each include that runs sideways or up (file, line, include) and exits 1;
-# on a sound tree prints one line and exits 0.
+# `#include "folder/..."` of a source or header outside tests/, bench/ and
+# tools/ names its own folder or a folder on a floor below it. Prints each
+# include that runs sideways or up (file, line, include) and exits 1; on a
+# sound tree prints one line and exits 0.
+#
+# In a git checkout it reads the files git tracks, so stray files lying in
+# the work tree count for nothing. A source archive or a release download
+# has no .git, and the machine may have no git at all, so there it walks the
+# tree instead: it reads the same files a checkout tracks by leaving out what
+# a build or an editor adds inside the tree, namely out/ (where the
+# project's scripts build), any CMake build folder (CMakeCache.txt at its
+# top, CMakeFiles/ folders inside) and hidden folders (.git, .cache, ...).
+# Git is only asked when the top of this tree is itself the top of a git
+# work tree, so an archive unpacked inside some other repository (a home
+# folder kept in git, say) is walked rather than read from that
+# repository's list.
 #
 #   bash scripts/check_floors.sh
 set -euo pipefail
@@ -34,18 +46,46 @@ FLOORS=(
   "platform"
 )
 
-if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  echo "check_floors: $(pwd) is not a git checkout" >&2
-  exit 2
+TOP="$(pwd -P)"
+
+# True when git is installed and this tree's top is the top of a git work
+# tree (not merely a folder somewhere inside another repository).
+is_git_checkout() {
+  local top
+  command -v git >/dev/null 2>&1 || return 1
+  top="$(git rev-parse --show-toplevel 2>/dev/null)" || return 1
+  [ -n "$top" ] && [ "$(cd "$top" 2>/dev/null && pwd -P)" = "$TOP" ]
+}
+
+# The sources and headers of the tree, NUL-separated, relative to its top,
+# in byte order (the order git lists them in). Symbolic links count when
+# they lead to a file, as git tracks them too. A folder holding
+# CMakeCache.txt is a CMake build and is skipped whole; a build made in the
+# tree's top itself leaves its own sources in CMakeFiles/ folders, which are
+# skipped wherever they are.
+walk_sources() {
+  find . \
+    \( ! -path . -type d \( -name '.*' -o -path ./out -o -name CMakeFiles \
+         -o -exec sh -c 'test -f "$1/CMakeCache.txt"' sh {} \; \) -prune \) \
+    -o \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' \) \
+       \( -type f -o \( -type l -exec test -f {} \; \) \) -print0 |
+    LC_ALL=C sort -z
+}
+
+if is_git_checkout; then
+  list_sources() { git ls-files -z -- '*.cpp' '*.h' '*.hpp' '*.cc'; }
+else
+  list_sources() { walk_sources; }
 fi
 
 files=()
 while IFS= read -r -d '' f; do
+  f="${f#./}"
   case "$f" in
     tests/* | bench/* | tools/*) ;;
     *) files+=("$f") ;;
   esac
-done < <(git ls-files -z -- '*.cpp' '*.h' '*.hpp' '*.cc')
+done < <(list_sources)
 
 if [ "${#files[@]}" -eq 0 ]; then
   echo "check_floors: no sources found" >&2
