@@ -6,6 +6,7 @@
 #include "bridge/orders.h"
 #include "tests/bridge/bridge_fixture.h"
 #include "tests/game/game_dir.h"
+#include "tests/harness/build_paths.h"
 #include "tests/harness/scenes.h"
 #include "world/catalogue.h"
 #include "state/nearby.h"
@@ -22,7 +23,7 @@ struct PlayedBridge {
     GameState& gs = h.gs();
 
     // A new game in flight, at the start planet with the orbit question up.
-    explicit PlayedBridge(std::string gameDir = QV_GAME_DIR) : h(std::move(gameDir)) {
+    explicit PlayedBridge(std::string gameDir = BuiltGameDir()) : h(std::move(gameDir)) {
         NewGameInFlightWithShip(h);
         h.Pass(1);
     }

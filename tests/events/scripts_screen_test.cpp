@@ -16,6 +16,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/picture.h"
 #include "shell/text.h"
+#include "tests/harness/build_paths.h"
 
 namespace qv::test {
 namespace {
@@ -25,7 +26,7 @@ constexpr int kHighlightRow = 8;    // the answer under the cursor: 64..71
 constexpr int kDescTop = 15, kRespTop = 410, kLineStep = 9, kFirstX = 31, kAdvance = 6;
 constexpr int kPicTop = 80, kPicBottom = 400;
 
-PicturePtr LoadGame(const std::string& rel) { return LoadBmpFile(std::string(QV_GAME_DIR) + "/" + rel); }
+PicturePtr LoadGame(const std::string& rel) { return LoadBmpFile(BuiltGameDir() + "/" + rel); }
 
 // The stage as it stands on the screen: the ore line of event 13's landing
 // is the engine's, written with the haul before the stage is shown.

@@ -9,13 +9,14 @@
 
 #include "game/save_files.h"
 #include "tests/fuzz/fuzz_entries.h"
+#include "tests/harness/build_paths.h"
 
 namespace qv::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Corpus = fs::path(QV_TEST_DATA_DIR) / ".." / "fuzz" / "corpus";
+const fs::path Corpus = fs::path(test::TestDataDir()) / ".." / "fuzz" / "corpus";
 
 std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -26,7 +27,7 @@ std::string GoldenSlot() {
     std::string slot;
     for (const SaveFileDef& file : SaveFiles()) {
         if (!slot.empty()) slot += FileSeparator;
-        slot += Bytes(fs::path(QV_TEST_DATA_DIR) / "save" / "golden" / file.name);
+        slot += Bytes(fs::path(test::TestDataDir()) / "save" / "golden" / file.name);
     }
     return slot;
 }

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "tests/harness/build_paths.h"
+
 namespace qv::test {
 
 class TempGameDir {
@@ -22,7 +24,7 @@ public:
         fs::remove_all(path_);
         fs::create_directories(path_);
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(QV_GAME_DIR, ec))
+        for (const auto& entry : fs::directory_iterator(BuiltGameDir(), ec))
             if (entry.path().filename().string().rfind("save", 0) != 0)
                 fs::create_symlink(entry.path(), path_ / entry.path().filename(), ec);
     }

@@ -5,6 +5,7 @@
 #include "game/save_files.h"
 #include "tests/game/game_dir.h"
 #include "tests/game/play.h"
+#include "tests/harness/build_paths.h"
 #include "tests/harness/harness.h"
 
 namespace qv::test {
@@ -113,7 +114,7 @@ void PlayAWhile(GameState& gs) {
 // menu's erase and is then the player's).
 TEST(NewGame, ASecondNewGameStartsAsTheFirstOfARun) {
     // How many seeds the start-up draws before any new game.
-    Harness probe(QV_GAME_DIR, 0);
+    Harness probe(BuiltGameDir(), 0);
     probe.Boot();
     const uint64_t bootSeeds = probe.platform.ClockSeed();
 

@@ -9,13 +9,14 @@
 #include "tests/game/game_dir.h"
 #include "tests/game/play.h"
 #include "world/ship_specs.h"
+#include "tests/harness/build_paths.h"
 
 namespace qv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Golden = fs::path(QV_TEST_DATA_DIR) / "save" / "golden";
+const fs::path Golden = fs::path(TestDataDir()) / "save" / "golden";
 
 // One small known position: a few of every kind of item, the rest as a
 // fresh state holds it.

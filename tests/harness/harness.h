@@ -13,13 +13,14 @@
 
 #include "platform/headless/headless_platform.h"
 #include "state/game.h"
+#include "tests/harness/build_paths.h"
 
 namespace qv::test {
 
 class Harness {
 public:
     // A game on the content the build generated (or another game folder).
-    explicit Harness(std::string gameDir = QV_GAME_DIR, uint64_t seed = 12345);
+    explicit Harness(std::string gameDir = BuiltGameDir(), uint64_t seed = 12345);
 
     // Runs the window's load: start-up up to the main menu.
     void Boot();

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "tests/harness/build_paths.h"
 #include "tests/sdl/sdl_fixture.h"
 
 namespace qv::test {
@@ -26,9 +27,9 @@ TEST_F(SdlClip, AFileThatCannotPlayGivesAMomentOfBlackAndFalse) {
 }
 
 TEST_F(SdlClip, PlaysAGeneratedClipToItsEnd) {
-    const std::filesystem::path clip = std::filesystem::path(QV_GAME_DIR) / "anim" / "morvath.mpg";
+    const std::filesystem::path clip = std::filesystem::path(BuiltGameDir()) / "anim" / "morvath.mpg";
     if (!std::filesystem::exists(clip)) GTEST_SKIP() << "no generated clip at " << clip;
-    SdlPlatform p(QV_GAME_DIR);
+    SdlPlatform p(BuiltGameDir());
     ASSERT_TRUE(p.OpenDisplay()) << p.LastError();
     EXPECT_TRUE(p.PlayClip(clip.string()));
     EXPECT_TRUE(p.Flip(true));

@@ -2,6 +2,7 @@
 
 #include "app/main_loop.h"
 #include "shell/startup.h"
+#include "tests/harness/build_paths.h"
 #include "tests/sdl/sdl_fixture.h"
 
 namespace qv::test {
@@ -125,7 +126,7 @@ TEST_F(SdlFlip, AfterAClipTheGamesFrameIsSentAgainAtItsOwnSize) {
 }
 
 TEST_F(SdlFlip, TheStillMainMenuIsSentOnceAndTheCursorIsFollowedEveryPass) {
-    SdlPlatform platform(QV_GAME_DIR);
+    SdlPlatform platform(BuiltGameDir());
     ASSERT_TRUE(platform.OpenDisplay()) << platform.LastError();
     Game g(platform);
     Form_Load(g);

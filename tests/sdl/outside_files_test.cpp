@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/content_file.h"
+#include "tests/harness/build_paths.h"
 #include "tests/sdl/sdl_fixture.h"
 
 namespace qv::test {
@@ -51,7 +52,7 @@ void Put(const fs::path& path, Bad b, const std::string& good, uint64_t limit) {
 
 TEST_F(SdlOutsideFiles, ClipsAndMusicTakeABadFileForAMissingOne) {
     ::alarm(120);  // a FIFO that were opened would block for ever: fail instead
-    const fs::path clip = fs::path(QV_GAME_DIR) / "anim" / "morvath.mpg";
+    const fs::path clip = fs::path(BuiltGameDir()) / "anim" / "morvath.mpg";
     if (!fs::exists(clip)) GTEST_SKIP() << "no generated clip at " << clip;
     const std::string goodClip = Bytes(clip);
     const auto dir = ScratchDir("outside");

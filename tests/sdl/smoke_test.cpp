@@ -7,6 +7,7 @@
 
 #include "app/main_loop.h"
 #include "shell/startup.h"
+#include "tests/harness/build_paths.h"
 #include "tests/sdl/sdl_fixture.h"
 
 namespace qv::test {
@@ -15,7 +16,7 @@ namespace {
 using SdlSmoke = SdlTest;
 
 TEST_F(SdlSmoke, BootsToTheMainMenuRunsPassesAndQuitsWhenTheWindowCloses) {
-    SdlPlatform platform(QV_GAME_DIR);
+    SdlPlatform platform(BuiltGameDir());
     ASSERT_TRUE(platform.OpenDisplay()) << platform.LastError();
     Game g(platform);
     Form_Load(g);
@@ -44,7 +45,7 @@ TEST_F(SdlSmoke, BootsToTheMainMenuRunsPassesAndQuitsWhenTheWindowCloses) {
 }
 
 TEST_F(SdlSmoke, FlipsPacedAndUnpacedAndClearsTheBackBuffer) {
-    SdlPlatform platform(QV_GAME_DIR);
+    SdlPlatform platform(BuiltGameDir());
     ASSERT_TRUE(platform.OpenDisplay()) << platform.LastError();
     FillColour(platform.BackBuffer(), Rgb565(255, 0, 0));
     EXPECT_TRUE(platform.Flip(true));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "tests/harness/build_paths.h"
 #include "tests/shell/shell_game.h"
 
 namespace qv::test {
@@ -84,8 +85,8 @@ TEST(Boot, MissingPicturesLeaveTheirFieldsEmptyAndStillCount) {
 }
 
 TEST(Boot, GeneratedContentBootsToTheMenu) {
-    if (!std::filesystem::exists(std::string(QV_GAME_DIR) + "/gfx/main/0.bmp"))
-        GTEST_SKIP() << "no generated content in " << QV_GAME_DIR;
+    if (!std::filesystem::exists(BuiltGameDir() + "/gfx/main/0.bmp"))
+        GTEST_SKIP() << "no generated content in " << BuiltGameDir();
     Harness h;
     h.Boot();
     h.Pass(2);

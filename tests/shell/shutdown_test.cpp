@@ -3,17 +3,18 @@
 #include <filesystem>
 
 #include "app/main_loop.h"
+#include "tests/harness/build_paths.h"
 #include "tests/shell/shell_game.h"
 
 namespace qv::test {
 namespace {
 
-bool HaveGeneratedContent() { return std::filesystem::exists(std::string(QV_GAME_DIR) + "/gfx/main/0.bmp"); }
+bool HaveGeneratedContent() { return std::filesystem::exists(BuiltGameDir() + "/gfx/main/0.bmp"); }
 
 // A whole game on the generated content: New game, the story picture, the
 // first passes (docked at the start station), then Escape and Quit.
 TEST(Shutdown, QuitAfterANewGameReleasesEveryPictureAndDevice) {
-    if (!HaveGeneratedContent()) GTEST_SKIP() << "no generated content in " << QV_GAME_DIR;
+    if (!HaveGeneratedContent()) GTEST_SKIP() << "no generated content in " << BuiltGameDir();
     Harness h;
     h.Boot();
     h.Pass();

@@ -12,6 +12,7 @@
 #include "station/lobby.h"
 #include "station/lounge.h"
 #include "terminal/news.h"
+#include "tests/harness/build_paths.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
 
@@ -43,7 +44,7 @@ struct Docked {
     Harness h;
     GameState& gs;
 
-    explicit Docked(int planet = HomeStation, std::string gameDir = QV_GAME_DIR, uint64_t seed = 12345)
+    explicit Docked(int planet = HomeStation, std::string gameDir = BuiltGameDir(), uint64_t seed = 12345)
         : h(std::move(gameDir), seed), gs(h.gs()) {
         h.Boot();
         MakeQuadrant();

@@ -9,12 +9,13 @@
 
 #include "platform/picture.h"
 #include "shell/text.h"
+#include "tests/harness/build_paths.h"
 #include "tests/harness/picture_cells.h"
 
 namespace qv::test {
 namespace {
 
-PicturePtr Load(const std::string& rel) { return LoadBmpFile(std::string(QV_GAME_DIR) + "/gfx/station/" + rel); }
+PicturePtr Load(const std::string& rel) { return LoadBmpFile(BuiltGameDir() + "/gfx/station/" + rel); }
 
 TEST(StationPictures, SizesAndOpaqueness) {
     struct Size {

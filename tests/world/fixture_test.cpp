@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/harness/build_paths.h"
 #include "tests/world/world_game.h"
 #include "world/roster.h"
 
@@ -45,7 +46,7 @@ TEST(Fixture, FirstQuadrantOfSeed2024) {
     WorldGame w(2024);
     w.Enter(1);
     const std::string digest = Digest(w.gs);
-    const std::string file = std::string(QV_TEST_DATA_DIR) + "/../world/data/quadrant1_seed2024.txt";
+    const std::string file = TestDataDir() + "/../world/data/quadrant1_seed2024.txt";
     if (std::getenv("QV_UPDATE_FIXTURES")) {
         std::ofstream(file) << digest;
         GTEST_SKIP() << "rewrote " << file;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "tests/harness/build_paths.h"
 #include "tests/harness/harness.h"
 #include "world/stations.h"
 
@@ -44,7 +45,7 @@ TEST(NewGameWorld, FirstQuadrantRosterAndCatalogueFromTheMenu) {
     }
     EXPECT_EQ(CommodityBasePrice(gs, 12), 80) << "the base prices are the new game's";
 
-    const std::filesystem::path dir = QV_GAME_DIR;
+    const std::filesystem::path dir = BuiltGameDir();
     if (std::filesystem::exists(dir / "gfx/back2.bmp")) {
         EXPECT_NE(gs.QuadBackPic, nullptr);
     }

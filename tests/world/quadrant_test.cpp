@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "tests/harness/build_paths.h"
 #include "tests/world/world_game.h"
 #include "world/planets.h"
 #include "world/roster.h"
@@ -266,7 +267,7 @@ TEST(Quadrant, CrossingKeepsTheShipTheAsteroidFieldsAndTheLane) {
 }
 
 TEST(Quadrant, BackdropIsLoadedAndReplaced) {
-    WorldGame w(9, QV_GAME_DIR);
+    WorldGame w(9, BuiltGameDir());
     w.Enter(1);
     const Picture* first = w.gs.QuadBackPic.get();
     ASSERT_NE(first, nullptr) << "the backdrop file is in the game folder";
