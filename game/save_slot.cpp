@@ -314,6 +314,8 @@ bool WriteSlot(const fs::path& slot, std::span<const std::string> files, const S
 // The sixteen files are read through one open handle of the set's folder:
 // a save never writes into a folder once it is the slot, so whatever is
 // renamed meanwhile, what is read is one save's set (or fails to read).
+// The handle is only passed through, never listed: the sixteen names are
+// known, so a save folder its player may enter but not list still loads.
 bool ReadSlot(const fs::path& slot, std::vector<std::string>& files) {
     files.clear();
     const fs::path real = RealSlot(slot);
@@ -321,7 +323,7 @@ bool ReadSlot(const fs::path& slot, std::vector<std::string>& files) {
     if (lock.state() == SlotLock::State::Busy) return false;
     const fs::path from = Recover(real, lock.Held());
     if (from.empty()) return false;
-    const int dir = ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(from.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return false;
     bool whole = true;
     for (const SaveFileDef& file : SaveFiles()) {

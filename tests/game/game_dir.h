@@ -7,11 +7,27 @@
 #include <string>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/harness/build_paths.h"
 
 namespace qv::test {
+
+// The umask most players work under, for a test whose copies of the game
+// run as other users: a file one of them makes is then readable by the
+// others whatever umask runs the tests. Declared before the test's game
+// folder, so that the folder is made under it too.
+class UsualUmask {
+public:
+    UsualUmask() : was_(::umask(022)) {}
+    ~UsualUmask() { ::umask(was_); }
+    UsualUmask(const UsualUmask&) = delete;
+    UsualUmask& operator=(const UsualUmask&) = delete;
+
+private:
+    mode_t was_;
+};
 
 class TempGameDir {
 public:

@@ -7,7 +7,8 @@
 //
 // The saves run in a copy of the test that has an ordinary player's rights:
 // when the tests run as root, to whom no folder is read-only, that copy first
-// becomes the unprivileged user, to whom the game folder is handed.
+// becomes the unprivileged user, to whom the game folder is handed. A case
+// that needs another user's folder runs only as root, and says so otherwise.
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -15,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -35,6 +37,13 @@ constexpr uid_t PlayerId = 65534;  // the unprivileged user of the system
 constexpr uid_t RootId = 0;
 
 bool AsRoot() { return ::geteuid() == RootId; }
+
+// Whether a case that needs root to set up cannot run here; says so.
+bool SkippedWithoutRoot(bool needsRoot, const char* what) {
+    if (!needsRoot || AsRoot()) return false;
+    std::printf("[ skipped  ] \"%s\": setting up another user's files needs root\n", what);
+    return true;
+}
 
 struct stat StatOf(const fs::path& p) {
     struct stat st{};
@@ -137,6 +146,7 @@ protected:
         h.gs().Cash = 2222;
     }
 
+    UsualUmask usualUmask;
     TempGameDir dir{"rights"};
     Harness h{dir.str()};
     std::vector<std::string> oldGame, newGame;
@@ -159,7 +169,7 @@ constexpr Protection Protections[] = {
 TEST_F(FolderRights, AFolderTheGameCannotWriteIntoKeepsItsGame) {
     for (const Protection& p : Protections) {
         SCOPED_TRACE(p.what);
-        if (p.anotherUsers && !AsRoot()) continue;
+        if (SkippedWithoutRoot(p.anotherUsers, p.what)) continue;
         fs::remove_all(dir.save());
         WriteSet(dir.save(), oldGame);
         if (AsRoot()) OwnAll(dir.save(), p.anotherUsers ? RootId : PlayerId);
@@ -173,6 +183,10 @@ TEST_F(FolderRights, AFolderTheGameCannotWriteIntoKeepsItsGame) {
         EXPECT_EQ(after.st_ino, before.st_ino) << "the folder is the player's own, not a new one";
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_uid, before.st_uid);
+        // The game kept there loads, for the player and for whoever runs
+        // the tests (root, when they run as root): the sixteen files are
+        // found by name, so a folder that cannot be listed loads as well.
+        EXPECT_EQ(LoadAsPlayer(oldGame), Said::Saved);
         ExpectSlotHolds(oldGame);
 
         // With the protection lifted, the next save goes in.
@@ -203,7 +217,7 @@ constexpr gid_t SharedGroup = 100;
 TEST_F(FolderRights, ASaveKeepsTheRightsOfTheSaveFolder) {
     for (const Rights& r : RightsKept) {
         SCOPED_TRACE(r.what);
-        if (r.savedByRoot && !AsRoot()) continue;
+        if (SkippedWithoutRoot(r.savedByRoot, r.what)) continue;
         // Without root, the group shared is one the tests' own user has.
         const gid_t group = !r.sharedGroup ? StatOf(dir.save()).st_gid
                             : AsRoot()     ? SharedGroup
@@ -241,14 +255,17 @@ TEST_F(FolderRights, ASaveKeepsTheRightsOfTheSaveFolder) {
 }
 
 // The first save, into a slot that is not there yet, makes the folder as
-// any folder of the player's is made.
+// any folder of the player's is made: as the player's umask has it.
 TEST_F(FolderRights, AFirstSaveMakesTheSaveFolderWithTheDefaultRights) {
-    fs::remove_all(dir.save());
-    const mode_t umask = ::umask(022);
-    ::umask(umask);
-    EXPECT_EQ(SaveAsPlayer(), Said::Saved);
-    EXPECT_EQ(StatOf(dir.save()).st_mode & 07777, 0777 & ~umask);
-    ExpectSlotHolds(newGame);
+    for (const mode_t umask : {022, 077, 002}) {
+        SCOPED_TRACE(umask);
+        fs::remove_all(dir.save());
+        const mode_t was = ::umask(umask);
+        EXPECT_EQ(SaveAsPlayer(), Said::Saved);
+        ::umask(was);
+        EXPECT_EQ(StatOf(dir.save()).st_mode & 07777, 0777 & ~umask);
+        ExpectSlotHolds(newGame);
+    }
 }
 
 struct Leftover {
@@ -269,7 +286,7 @@ constexpr Leftover Leftovers[] = {
 TEST_F(FolderRights, ALeftoverThatCannotBeRemovedNeverBlocksASave) {
     for (const Leftover& l : Leftovers) {
         SCOPED_TRACE(l.what);
-        if (l.anotherUsers && !AsRoot()) continue;
+        if (SkippedWithoutRoot(l.anotherUsers, l.what)) continue;
         const fs::path left = l.setAside ? OldSetFolder(dir.save()) : NewSetFolder(dir.save());
         const fs::path locked = l.deeper ? left / "kept" : left;
         WriteSet(left, oldGame);
@@ -334,11 +351,8 @@ TEST_F(FolderRights, ACopyWithoutALockSavesNothingButLoads) {
 // and a save says it was not saved and changes nothing.
 TEST_F(FolderRights, AGameFolderThePlayerCannotWriteIntoStillLoads) {
     fs::remove(SlotLockFile(dir.save()));
-    if (AsRoot()) {
-        Own(dir.str(), RootId);
-    } else {
-        ASSERT_EQ(::chmod(dir.str().c_str(), 0555), 0);
-    }
+    if (AsRoot()) Own(dir.str(), RootId);
+    ASSERT_EQ(::chmod(dir.str().c_str(), AsRoot() ? 0755 : 0555), 0);
     EXPECT_EQ(LoadAsPlayer(oldGame), Said::Saved);
     EXPECT_EQ(SaveAsPlayer(), Said::NotSaved);
     EXPECT_EQ(LoadAsPlayer(oldGame), Said::Saved);

@@ -244,6 +244,7 @@ protected:
         return names;
     }
 
+    UsualUmask usualUmask;
     TempGameDir dir{"twocopies", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()};
     Harness h{dir.str()};
     Tallies* tallies = nullptr;
