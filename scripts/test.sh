@@ -12,11 +12,27 @@ bash "$ROOT/scripts/check_floors.sh"
 
 source "$ROOT/scripts/setup.sh"
 
+# The sanitizers split their options at spaces and colons: a path goes in
+# quotes, so that a tree in a folder such as "my games" keeps its
+# suppressions. One with both kinds of quote is read from a copy.
+sanitizer_quoted() {
+  local path="$1" copy
+  if [[ "$path" != *'"'* ]]; then
+    printf '"%s"' "$path"
+  elif [[ "$path" != *"'"* ]]; then
+    printf "'%s'" "$path"
+  else
+    copy="$(mktemp /tmp/qv-lsan.XXXXXX)"
+    cp "$path" "$copy"
+    printf '%s' "$copy"
+  fi
+}
+
 # The SDL tests bring their own dummy drivers; these keep any other program
 # started by a test off a real screen or sound card.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(sanitizer_quoted "$ROOT/scripts/lsan.supp"):print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 install_missing_packages
