@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
 # a normal build and one with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Exits non-zero when any build or test fails. First of all it checks that
-# every include keeps to the folders' floors, and stops at once if one does not.
+# Run as root, it also runs the save tests of the normal build as an ordinary
+# user. Exits non-zero when any build or test fails. First of all it checks
+# that every include keeps to the folders' floors, and stops at once if one
+# does not.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -54,7 +56,65 @@ run_suite() {
   fi
 }
 
+# Root may read and write where a player may not, so a test of the save
+# folder's rights can pass for root alone. Run as root, the test programs
+# whose outcome hangs on who runs them run once more as an ordinary user.
+UNPRIVILEGED_ID=65534
+UNPRIVILEGED_TESTS=(test_game)
+
+as_unprivileged() {
+  setpriv --reuid="$UNPRIVILEGED_ID" --regid="$UNPRIVILEGED_ID" --clear-groups -- "$@"
+}
+
+# reachable PATH...: the ordinary user may read each of them and all in them.
+reachable() {
+  local unreadable
+  unreadable="$(as_unprivileged find "$@" ! -readable -print -quit 2>&1)" && [ -z "$unreadable" ]
+}
+
+run_unprivileged() {
+  local dir="$1" name="$2" scratch home tests game data program
+  [ "$(id -u)" -eq 0 ] || return 0
+  echo "=== $name tests as uid $UNPRIVILEGED_ID ==="
+  if ! command -v setpriv >/dev/null; then
+    echo "=== setpriv (util-linux) is missing: the tests cannot run as an ordinary user ==="
+    status=1
+    return
+  fi
+  scratch="$(mktemp -d /tmp/qv-unprivileged.XXXXXX)"
+  chmod 0755 "$scratch"
+  home="$scratch/home"
+  mkdir "$home"
+  chown "$UNPRIVILEGED_ID:$UNPRIVILEGED_ID" "$home"
+  tests="$dir/tests" game="$dir/game" data="$ROOT/tests/data"
+  for program in "${UNPRIVILEGED_TESTS[@]}"; do
+    [ -x "$tests/$program" ] || { rm -rf "$scratch"; return; }  # the build failed, and said so
+  done
+  # A build the ordinary user cannot reach (a tree in root's home, or made
+  # under umask 077) lends that user a copy of what the programs read.
+  if ! reachable "$game" "$data" "${UNPRIVILEGED_TESTS[@]/#/$tests/}"; then
+    echo "(the build is out of the ordinary user's reach: the tests run on a copy)"
+    mkdir "$scratch/copy" "$scratch/copy/tests"
+    for program in "${UNPRIVILEGED_TESTS[@]}"; do
+      cp "$tests/$program" "$scratch/copy/tests/"
+    done
+    cp -R "$game" "$scratch/copy/game"
+    cp -R "$data" "$scratch/copy/data"
+    chmod -R a+rX "$scratch/copy"
+    tests="$scratch/copy/tests" game="$scratch/copy/game" data="$scratch/copy/data"
+  fi
+  for program in "${UNPRIVILEGED_TESTS[@]}"; do
+    if ! (cd "$home" && as_unprivileged env HOME="$home" TMPDIR="$home" \
+      QV_TEST_GAME_DIR="$game" QV_TEST_DATA_DIR="$data" "$tests/$program" --gtest_brief=1); then
+      echo "=== $name tests as uid $UNPRIVILEGED_ID FAILED: $program ==="
+      status=1
+    fi
+  done
+  rm -rf "$scratch"
+}
+
 run_suite "normal" "$ROOT/out/release" -DQV_SANITIZE=OFF -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCH=ON
+run_unprivileged "$ROOT/out/release" "normal"
 run_suite "sanitized" "$ROOT/out/sanitize" -DQV_SANITIZE=ON -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCH=OFF
 
 exit "$status"
