@@ -28,7 +28,8 @@ printf '#!/bin/sh\necho "git: not to be called here" >&2\nexit 1\n' >"$FAILING_G
 chmod +x "$FAILING_GIT/git"
 
 have_git=0
-if command -v git >/dev/null 2>&1; then have_git=1; fi
+# A git that is there but cannot run counts as none.
+if git --version >/dev/null 2>&1; then have_git=1; fi
 
 failures=0
 # Where the trees are made and how the check runs in them:
