@@ -81,15 +81,16 @@ run_unprivileged() {
     status=1
     return
   fi
+  tests="$dir/tests" game="$dir/game" data="$ROOT/tests/data"
+  for program in "${UNPRIVILEGED_TESTS[@]}"; do
+    [ -x "$tests/$program" ] || return 0  # the build failed, and said so
+  done
   scratch="$(mktemp -d /tmp/qv-unprivileged.XXXXXX)"
+  trap "rm -rf $(printf %q "$scratch")" EXIT  # gone even when the run is broken off
   chmod 0755 "$scratch"
   home="$scratch/home"
   mkdir "$home"
   chown "$UNPRIVILEGED_ID:$UNPRIVILEGED_ID" "$home"
-  tests="$dir/tests" game="$dir/game" data="$ROOT/tests/data"
-  for program in "${UNPRIVILEGED_TESTS[@]}"; do
-    [ -x "$tests/$program" ] || { rm -rf "$scratch"; return; }  # the build failed, and said so
-  done
   # A build the ordinary user cannot reach (a tree in root's home, or made
   # under umask 077) lends that user a copy of what the programs read.
   if ! reachable "$game" "$data" "${UNPRIVILEGED_TESTS[@]/#/$tests/}"; then
@@ -111,6 +112,7 @@ run_unprivileged() {
     fi
   done
   rm -rf "$scratch"
+  trap - EXIT
 }
 
 run_suite "normal" "$ROOT/out/release" -DQV_SANITIZE=OFF -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCH=ON
