@@ -147,11 +147,7 @@ printf '# a CMake build lives here\n' >"$stray/build/CMakeCache.txt"
 printf '#include "app/main.h"\n' >"$stray/.git/stray.cpp"
 printf '#include "app/main.h"\n' >"$stray/.cache/clangd/stray.cpp"
 printf '#include "app/main.h"\n' >"$stray/ship/.hidden/stray.cpp"
-expect stray 0 "check_floors: 7 includes in 5 files keep to the"
-if [ "$out" != "$sound" ]; then
-  echo "FAIL stray (plain): wanted the sound tree's \"$sound\", got \"$out\""
-  failures=$((failures + 1))
-fi
+expect stray 0 "$sound"
 
 # A CMake build made in the tree's top leaves CMakeCache.txt there and
 # CMakeFiles/ folders about: those are left out, the sources are not.

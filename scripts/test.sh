@@ -16,17 +16,12 @@ source "$ROOT/scripts/setup.sh"
 
 # The sanitizers split their options at spaces and colons: a path goes in
 # quotes, so that a tree in a folder such as "my games" keeps its
-# suppressions. One with both kinds of quote is read from a copy.
+# suppressions; in single quotes when the path itself holds a double one.
 sanitizer_quoted() {
-  local path="$1" copy
-  if [[ "$path" != *'"'* ]]; then
-    printf '"%s"' "$path"
-  elif [[ "$path" != *"'"* ]]; then
-    printf "'%s'" "$path"
+  if [[ "$1" == *'"'* ]]; then
+    printf "'%s'" "$1"
   else
-    copy="$(mktemp /tmp/qv-lsan.XXXXXX)"
-    cp "$path" "$copy"
-    printf '%s' "$copy"
+    printf '"%s"' "$1"
   fi
 }
 

@@ -8,8 +8,8 @@
 #include "platform/headless/headless_platform.h"
 #include "tests/game/game_dir.h"
 #include "tests/game/play.h"
-#include "world/ship_specs.h"
 #include "tests/harness/build_paths.h"
+#include "world/ship_specs.h"
 
 namespace qv::test {
 namespace {
