@@ -1,9 +1,15 @@
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <spawn.h>
 #include <sstream>
+#include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "app/main_loop.h"
 #include "shell/startup.h"
@@ -58,17 +64,44 @@ TEST_F(SdlSmoke, FlipsPacedAndUnpacedAndClearsTheBackBuffer) {
     EXPECT_TRUE(platform.Flip(true));
 }
 
+// Runs `args` (looked up on PATH) with no shell in between, so that a path
+// among them reaches the program whole whatever it holds; its input is
+// empty, its output dropped and its errors written to `err`. Returns its
+// wait status, or -1 when it could not be started.
+int RunWithErrorsTo(std::vector<std::string> args, const std::string& err) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&io, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawnp(&child, argv[0], &io, nullptr, argv.data(), environ) == 0) {
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    posix_spawn_file_actions_destroy(&io);
+    return status;
+}
+
 TEST_F(SdlSmoke, WithoutADisplayTheGameSaysSoAndFails) {
     const std::string err = (ScratchDir("nodisplay") / "stderr.txt").string();
     // A driver that does not exist; and no screen at all, where SDL would
     // fall back to a driver that shows nothing.
-    for (const char* env :
-         {"env SDL_VIDEODRIVER=nonexistent", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY"}) {
-        SCOPED_TRACE(env);
-        const std::string cmd = "timeout 30 " + std::string(env) + " SDL_AUDIODRIVER=dummy '" + QV_EXECUTABLE +
-                                "' >/dev/null 2>'" + err + "' </dev/null";
-        const int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
+    const std::vector<std::vector<std::string>> environments = {
+        {"SDL_VIDEODRIVER=nonexistent"},
+        {"-u", "SDL_VIDEODRIVER", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},
+    };
+    for (const auto& env : environments) {
+        SCOPED_TRACE(env.front());
+        std::vector<std::string> args = {"timeout", "30", "env"};
+        args.insert(args.end(), env.begin(), env.end());
+        args.insert(args.end(), {"SDL_AUDIODRIVER=dummy", QV_EXECUTABLE});
+        const int status = RunWithErrorsTo(args, err);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
         EXPECT_NE(WEXITSTATUS(status), 0);
         std::ifstream f(err);
         std::stringstream text;
