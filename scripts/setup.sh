@@ -4,10 +4,16 @@
 #
 #   scripts/setup.sh [BUILD_DIR [CMAKE_OPTION...]]
 #
-# Without arguments it builds the game into out/play.
+# Without arguments it builds the game into out/play. Whether run or
+# sourced, it first stops, before anything is installed or written, when
+# the tree lies in a folder whose path the build cannot take.
 set -euo pipefail
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The tree's top, whole even when its folder's name ends in a line break,
+# which $(...) would cut off.
+ROOT="$(CDPATH='' cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd && echo .)"
+ROOT="${ROOT%$'\n.'}"
+bash "$ROOT/scripts/check_folder_name.sh" "$ROOT" || exit 1
 
 PACKAGES=(
   build-essential cmake pkg-config

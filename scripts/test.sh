@@ -4,35 +4,30 @@
 # Run as root, it also runs the save tests of the normal build as an ordinary
 # user. Exits non-zero when any build or test fails. First of all it checks
 # that every include keeps to the folders' floors, and stops at once if one
-# does not.
+# does not; before that, in a folder whose path the build cannot take, it
+# says so and stops without writing anything.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"  # sets ROOT, or stops in a folder the build cannot take
 
 echo "=== floors ==="
 bash "$ROOT/scripts/check_floors_test.sh"
 bash "$ROOT/scripts/check_floors.sh"
 
-source "$ROOT/scripts/setup.sh"
-
-# The sanitizers split their options at spaces and colons: a path goes in
-# quotes, so that a tree in a folder such as "my games" keeps its
-# suppressions; in single quotes when the path itself holds a double one.
-sanitizer_quoted() {
-  if [[ "$1" == *'"'* ]]; then
-    printf "'%s'" "$1"
-  else
-    printf '"%s"' "$1"
-  fi
-}
-
 # The SDL tests bring their own dummy drivers; these keep any other program
 # started by a test off a real screen or sound card.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The sanitizers split their options at spaces and colons: the suppressions
+# file's path goes in double quotes, so that a tree in a folder such as
+# "it's (R&D)" keeps it. That path holds no double quote: the build refuses
+# a folder with one.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(sanitizer_quoted "$ROOT/scripts/lsan.supp"):print_suppressions=0}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=\"$ROOT/scripts/lsan.supp\":print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 install_missing_packages
+
+echo "=== folder names ==="
+bash "$ROOT/scripts/check_folder_name_test.sh"
 
 status=0
 run_suite() {
@@ -88,7 +83,9 @@ run_unprivileged() {
   chown "$UNPRIVILEGED_ID:$UNPRIVILEGED_ID" "$home"
   # A build the ordinary user cannot reach (a tree in root's home, or made
   # under umask 077) lends that user a copy of what the programs read.
-  if ! reachable "$game" "$data" "${UNPRIVILEGED_TESTS[@]/#/$tests/}"; then
+  # "$tests" is quoted in the pattern's replacement: bash would put the
+  # matched text in place of each "&" of a path such as "R&D" otherwise.
+  if ! reachable "$game" "$data" "${UNPRIVILEGED_TESTS[@]/#/"$tests"/}"; then
     echo "(the build is out of the ordinary user's reach: the tests run on a copy)"
     mkdir "$scratch/copy" "$scratch/copy/tests"
     for program in "${UNPRIVILEGED_TESTS[@]}"; do

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Puts a copy of the scripts (and the top CMakeLists.txt) in folders whose
+# names the build cannot take, and checks that the README's two commands
+# and a plain CMake configure each stop there with a message that names the
+# character, exit non-zero and write nothing: not inside out/, not beside
+# the tree. Folders that players do use (an apostrophe, "&", "$",
+# parentheses, an accent, a "*") pass the check without a word. Exits
+# non-zero when a case misses.
+set -euo pipefail
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+# Every file and folder under WORK, in order.
+listing() { (cd "$WORK" && find . -print0 | LC_ALL=C sort -z | tr '\0' '\n'); }
+
+# stops NAME CHARACTER COMMAND...: in a tree in a folder NAME, COMMAND (run
+# from the tree's top) exits non-zero, says the build cannot run there and
+# names CHARACTER, and leaves WORK as it found it.
+stops() {
+  local name="$1" character="$2" tree="$WORK/$1/qv" before after out status=0
+  shift 2
+  before="$(listing)"
+  out="$(cd "$tree" && "$@" 2>&1 </dev/null)" || status=$?
+  after="$(listing)"
+  if [ "$status" -eq 0 ] || ! grep -qF "cannot run in this folder" <<<"$out" ||
+    ! grep -qF -- "$character" <<<"$out"; then
+    fail "$(printf %q "$name"): \"$*\" should stop naming $character; it exited $status:"
+    echo "$out"
+  fi
+  if [ "$before" != "$after" ]; then
+    fail "$(printf %q "$name"): \"$*\" wrote:"
+    diff <(echo "$before") <(echo "$after") || true
+  fi
+}
+
+# make_tree NAME: the scripts and the top CMakeLists.txt, all a command
+# reads before it would stop, in WORK/NAME/qv.
+make_tree() {
+  mkdir -p "$WORK/$1/qv/scripts"
+  cp "$HERE"/*.sh "$WORK/$1/qv/scripts/"
+  cp "$HERE/../CMakeLists.txt" "$WORK/$1/qv/"
+}
+
+# Folder names, each with how the message names its character.
+UNBUILDABLE=(
+  'a;b' 'a semicolon (;)'
+  'a#b' 'a hash (#)'
+  'a"b' 'a double quote (")'
+  'a\b' 'a backslash (\)'
+  'a[b]' 'a square bracket ([)'
+  'a|b' 'a vertical bar (|)'
+  'a<b>' 'an angle bracket (<)'
+  'a:b' 'a colon (:)'
+  $'a\tb' 'a tab'
+  $'a\nb' 'a line break'
+  $'a\rb' 'a carriage return'
+  $'it\'s a;b:c' 'a semicolon (;) and a colon (:)'
+)
+for ((i = 0; i < ${#UNBUILDABLE[@]}; i += 2)); do
+  name="${UNBUILDABLE[i]}" character="${UNBUILDABLE[i + 1]}"
+  make_tree "$name"
+  stops "$name" "$character" bash scripts/test.sh
+  stops "$name" "$character" bash scripts/play.sh
+  # Run from elsewhere, by the path, the same.
+  stops "$name" "$character" bash "$WORK/$name/qv/scripts/play.sh"
+  rm -rf "${WORK:?}/$name"
+done
+
+# A tree whose own folder's name ends in a line break keeps it: the check
+# sees that folder, not the one beside it without the line break, which
+# $(...) would name.
+tree="$WORK/ends/qv"$'\n'
+mkdir -p "$tree/scripts" "$WORK/ends/qv"
+cp "$HERE"/*.sh "$tree/scripts/"
+before="$(listing)"
+status=0
+out="$(cd "$tree" && bash scripts/test.sh 2>&1 </dev/null)" || status=$?
+if [ "$status" -eq 0 ] || ! grep -qF "a line break" <<<"$out"; then
+  fail "a tree whose folder's name ends in a line break should stop naming it; it exited $status:"
+  echo "$out"
+fi
+[ "$before" = "$(listing)" ] || fail "a tree whose folder's name ends in a line break was written to"
+rm -rf "${WORK:?}/ends"
+
+# CMake stops too, before project() writes anything beside the tree. CMake
+# itself cannot read a path with a backslash, a quote or a line break, so
+# those are left to the scripts. Its build folder lies inside the tree.
+if command -v cmake >/dev/null; then
+  for name in 'a;b' 'a#b' 'a[b' 'a|b' 'a:b' 'a<b'; do
+    make_tree "$name"
+    before="$(listing)"
+    status=0
+    out="$(cmake -S "$WORK/$name/qv" -B "$WORK/$name/qv/build" 2>&1)" || status=$?
+    rm -rf "${WORK:?}/$name/qv/build"
+    after="$(listing)"
+    if [ "$status" -eq 0 ] || ! grep -qF "cannot run in this folder" <<<"$out"; then
+      fail "cmake in $name should stop; it exited $status:"
+      echo "$out"
+    fi
+    [ "$before" = "$after" ] || fail "cmake in $name wrote beside its build folder"
+    rm -rf "${WORK:?}/$name"
+  done
+else
+  echo "check_folder_name_test: cmake is not installed, so the CMake cases are skipped"
+fi
+
+# The names players use pass without a word.
+for name in "it's (R&D) \$HOME" 'été ü' 'a*b?c' 'x=1,y@2 %p!{z}~^+`'; do
+  status=0
+  out="$(bash "$HERE/check_folder_name.sh" "$WORK/$name/qv" 2>&1)" || status=$?
+  if [ "$status" -ne 0 ] || [ -n "$out" ]; then
+    fail "$(printf %q "$name") should pass the check; it exited $status: $out"
+  fi
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "check_folder_name_test: $failures case(s) failed"
+  exit 1
+fi
+echo "check_folder_name_test: both commands and CMake stop at once in a folder the build cannot take, and write nothing"
