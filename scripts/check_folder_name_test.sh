@@ -4,7 +4,8 @@
 # and a plain CMake configure each stop there with a message that names the
 # character, exit non-zero and write nothing: not inside out/, not beside
 # the tree. Folders that players do use (an apostrophe, "&", "$",
-# parentheses, an accent, a "*") pass the check without a word. Exits
+# parentheses, an accent, a "*") pass the check without a word, and a tree
+# in a folder with a "*" takes in no sources of a tree beside it. Exits
 # non-zero when a case misses.
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -111,6 +112,25 @@ else
   echo "check_folder_name_test: cmake is not installed, so the CMake cases are skipped"
 fi
 
+# A tree in a folder named with a "*" builds its own sources only, not
+# those of a tree beside it whose folder's name the "*" would match.
+if command -v cmake >/dev/null; then
+  starred="$WORK/a*b/qv"
+  mkdir -p "$starred" "$WORK/aXb/qv/app"
+  tar -C "$HERE/.." --exclude=./out --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$starred"
+  printf 'int Intruder() { return 1; }\n' >"$WORK/aXb/qv/app/intruder.cpp"
+  status=0
+  out="$(cmake -S "$starred" -B "$starred/out/cfg" -DQV_BUILD_SDL=OFF -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF 2>&1)" ||
+    status=$?
+  if [ "$status" -ne 0 ]; then
+    fail "cmake in a*b exited $status:"
+    echo "$out"
+  elif grep -rlF intruder "$starred/out/cfg" --include='*.make'; then
+    fail "the tree in a*b builds a source of the tree in aXb"
+  fi
+  rm -rf "${WORK:?}/a*b" "${WORK:?}/aXb"
+fi
+
 # The names players use pass without a word.
 for name in "it's (R&D) \$HOME" 'été ü' 'a*b?c' 'x=1,y@2 %p!{z}~^+`'; do
   status=0
@@ -124,4 +144,4 @@ if [ "$failures" -ne 0 ]; then
   echo "check_folder_name_test: $failures case(s) failed"
   exit 1
 fi
-echo "check_folder_name_test: both commands and CMake stop at once in a folder the build cannot take, and write nothing"
+echo "check_folder_name_test: both commands and CMake stop at once in a folder the build cannot take, and write nothing; a tree in a folder named with a \"*\" builds its own sources only"
