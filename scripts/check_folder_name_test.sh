@@ -71,6 +71,14 @@ for ((i = 0; i < ${#UNBUILDABLE[@]}; i += 2)); do
   stops "$name" "$character" bash scripts/play.sh
   # Run from elsewhere, by the path, the same.
   stops "$name" "$character" bash "$WORK/$name/qv/scripts/play.sh"
+  # CMake stops too, before project() looks for a compiler and writes
+  # beside the tree (a build of one's own lies inside it): one that goes on
+  # counts as one that did not stop. A backslash CMake reads as a folder
+  # separator before it reads a line of ours: that one is the scripts' alone.
+  if command -v cmake >/dev/null && [[ "$name" != *'\'* ]]; then
+    stops "$name" "$character" sh -c 'out="$(cmake -S . -B build 2>&1)"; status=$?; rm -rf build; echo "$out"
+      case "$out" in *"compiler identification"*) exit 0 ;; esac; exit "$status"'
+  fi
   rm -rf "${WORK:?}/$name"
 done
 
@@ -89,28 +97,6 @@ if [ "$status" -eq 0 ] || ! grep -qF "a line break" <<<"$out"; then
 fi
 [ "$before" = "$(listing)" ] || fail "a tree whose folder's name ends in a line break was written to"
 rm -rf "${WORK:?}/ends"
-
-# CMake stops too, before project() writes anything beside the tree. CMake
-# itself cannot read a path with a backslash, a quote or a line break, so
-# those are left to the scripts. Its build folder lies inside the tree.
-if command -v cmake >/dev/null; then
-  for name in 'a;b' 'a#b' 'a[b' 'a|b' 'a:b' 'a<b'; do
-    make_tree "$name"
-    before="$(listing)"
-    status=0
-    out="$(cmake -S "$WORK/$name/qv" -B "$WORK/$name/qv/build" 2>&1)" || status=$?
-    rm -rf "${WORK:?}/$name/qv/build"
-    after="$(listing)"
-    if [ "$status" -eq 0 ] || ! grep -qF "cannot run in this folder" <<<"$out"; then
-      fail "cmake in $name should stop; it exited $status:"
-      echo "$out"
-    fi
-    [ "$before" = "$after" ] || fail "cmake in $name wrote beside its build folder"
-    rm -rf "${WORK:?}/$name"
-  done
-else
-  echo "check_folder_name_test: cmake is not installed, so the CMake cases are skipped"
-fi
 
 # A tree in a folder named with a "*" builds its own sources only, not
 # those of a tree beside it whose folder's name the "*" would match.

@@ -2,10 +2,10 @@
 # Installs what is missing, then builds and runs the whole test suite twice:
 # a normal build and one with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Run as root, it also runs the save tests of the normal build as an ordinary
-# user. Exits non-zero when any build or test fails. First of all it checks
-# that every include keeps to the folders' floors, and stops at once if one
-# does not; before that, in a folder whose path the build cannot take, it
-# says so and stops without writing anything.
+# user. Exits non-zero when any build or test fails. First of all, in a
+# folder whose path the build cannot take, it says so and stops without
+# writing anything; then it checks that every include keeps to the folders'
+# floors, and stops at once if one does not.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"  # sets ROOT, or stops in a folder the build cannot take
 

@@ -96,10 +96,12 @@ TEST_F(SdlSmoke, WithoutADisplayTheGameSaysSoAndFails) {
         {"-u", "SDL_VIDEODRIVER", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},
     };
     for (const auto& env : environments) {
-        SCOPED_TRACE(env.front());
         std::vector<std::string> args = {"timeout", "30", "env"};
         args.insert(args.end(), env.begin(), env.end());
         args.insert(args.end(), {"SDL_AUDIODRIVER=dummy", QV_EXECUTABLE});
+        std::string command;
+        for (const std::string& a : args) command += (command.empty() ? "" : " ") + a;
+        SCOPED_TRACE(command);
         const int status = RunWithErrorsTo(args, err);
         ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
         EXPECT_NE(WEXITSTATUS(status), 0);
