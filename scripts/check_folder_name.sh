@@ -29,11 +29,16 @@ UNBUILDABLE=(
   $'\n' 'a line break'
   $'\r' 'a carriage return'
 )
-LISTED='; # " \ [ ] | < > :'
 
 # Whatever the player's locale, [[:cntrl:]] below means the ASCII control
 # characters.
 LC_ALL=C
+
+# The printable ones, for the message: "; # ...".
+LISTED=""
+for ((i = 0; i < ${#UNBUILDABLE[@]}; i += 2)); do
+  if [[ "${UNBUILDABLE[i]}" != [[:cntrl:]] ]]; then LISTED+="${LISTED:+ }${UNBUILDABLE[i]}"; fi
+done
 
 # Sets FAULTS to the names of the characters of PATH that the build cannot
 # take, each once.

@@ -21,32 +21,32 @@ fail() {
 # Every file and folder under WORK, in order.
 listing() { (cd "$WORK" && find . -print0 | LC_ALL=C sort -z | tr '\0' '\n'); }
 
-# stops NAME CHARACTER COMMAND...: in a tree in a folder NAME, COMMAND (run
-# from the tree's top) exits non-zero, says the build cannot run there and
-# names CHARACTER, and leaves WORK as it found it.
+# stops TREE CHARACTER COMMAND...: COMMAND, run from TREE's top, exits
+# non-zero, says the build cannot run there and names CHARACTER, and leaves
+# WORK as it found it.
 stops() {
-  local name="$1" character="$2" tree="$WORK/$1/qv" before after out status=0
+  local tree="$1" character="$2" before after out status=0
   shift 2
   before="$(listing)"
   out="$(cd "$tree" && "$@" 2>&1 </dev/null)" || status=$?
   after="$(listing)"
   if [ "$status" -eq 0 ] || ! grep -qF "cannot run in this folder" <<<"$out" ||
     ! grep -qF -- "$character" <<<"$out"; then
-    fail "$(printf %q "$name"): \"$*\" should stop naming $character; it exited $status:"
+    fail "$(printf %q "$tree"): \"$*\" should stop naming $character; it exited $status:"
     echo "$out"
   fi
   if [ "$before" != "$after" ]; then
-    fail "$(printf %q "$name"): \"$*\" wrote:"
+    fail "$(printf %q "$tree"): \"$*\" wrote:"
     diff <(echo "$before") <(echo "$after") || true
   fi
 }
 
-# make_tree NAME: the scripts and the top CMakeLists.txt, all a command
-# reads before it would stop, in WORK/NAME/qv.
+# make_tree TREE: the scripts and the top CMakeLists.txt, all a command
+# reads before it would stop.
 make_tree() {
-  mkdir -p "$WORK/$1/qv/scripts"
-  cp "$HERE"/*.sh "$WORK/$1/qv/scripts/"
-  cp "$HERE/../CMakeLists.txt" "$WORK/$1/qv/"
+  mkdir -p "$1/scripts"
+  cp "$HERE"/*.sh "$1/scripts/"
+  cp "$HERE/../CMakeLists.txt" "$1/"
 }
 
 # Folder names, each with how the message names its character.
@@ -65,18 +65,18 @@ UNBUILDABLE=(
   $'it\'s a;b:c' 'a semicolon (;) and a colon (:)'
 )
 for ((i = 0; i < ${#UNBUILDABLE[@]}; i += 2)); do
-  name="${UNBUILDABLE[i]}" character="${UNBUILDABLE[i + 1]}"
-  make_tree "$name"
-  stops "$name" "$character" bash scripts/test.sh
-  stops "$name" "$character" bash scripts/play.sh
+  name="${UNBUILDABLE[i]}" character="${UNBUILDABLE[i + 1]}" tree="$WORK/${UNBUILDABLE[i]}/qv"
+  make_tree "$tree"
+  stops "$tree" "$character" bash scripts/test.sh
+  stops "$tree" "$character" bash scripts/play.sh
   # Run from elsewhere, by the path, the same.
-  stops "$name" "$character" bash "$WORK/$name/qv/scripts/play.sh"
+  stops "$tree" "$character" bash "$tree/scripts/play.sh"
   # CMake stops too, before project() looks for a compiler and writes
   # beside the tree (a build of one's own lies inside it): one that goes on
   # counts as one that did not stop. A backslash CMake reads as a folder
   # separator before it reads a line of ours: that one is the scripts' alone.
   if command -v cmake >/dev/null && [[ "$name" != *'\'* ]]; then
-    stops "$name" "$character" sh -c 'out="$(cmake -S . -B build 2>&1)"; status=$?; rm -rf build; echo "$out"
+    stops "$tree" "$character" sh -c 'out="$(cmake -S . -B build 2>&1)"; status=$?; rm -rf build; echo "$out"
       case "$out" in *"compiler identification"*) exit 0 ;; esac; exit "$status"'
   fi
   rm -rf "${WORK:?}/$name"
@@ -86,16 +86,9 @@ done
 # sees that folder, not the one beside it without the line break, which
 # $(...) would name.
 tree="$WORK/ends/qv"$'\n'
-mkdir -p "$tree/scripts" "$WORK/ends/qv"
-cp "$HERE"/*.sh "$tree/scripts/"
-before="$(listing)"
-status=0
-out="$(cd "$tree" && bash scripts/test.sh 2>&1 </dev/null)" || status=$?
-if [ "$status" -eq 0 ] || ! grep -qF "a line break" <<<"$out"; then
-  fail "a tree whose folder's name ends in a line break should stop naming it; it exited $status:"
-  echo "$out"
-fi
-[ "$before" = "$(listing)" ] || fail "a tree whose folder's name ends in a line break was written to"
+make_tree "$tree"
+mkdir -p "$WORK/ends/qv"
+stops "$tree" 'a line break' bash scripts/test.sh
 rm -rf "${WORK:?}/ends"
 
 # A tree in a folder named with a "*" builds its own sources only, not
