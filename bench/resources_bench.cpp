@@ -19,6 +19,7 @@
 #include "shell/bridge_pictures.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scenes.h"
+#include "tests/harness/scratch_dir.h"
 
 extern char** environ;
 
@@ -90,7 +91,8 @@ BENCHMARK(BM_NewGameWarm)->Unit(benchmark::kMillisecond);
 // The first new game of a fresh process: each iteration starts this
 // program anew, boots it to the main menu and times its first new game.
 static void BM_NewGameFreshProcess(benchmark::State& state) {
-    const std::string report = "/tmp/qv_bench_fresh_" + std::to_string(::getpid());
+    const qv::test::ScratchDir scratch("bench-fresh");
+    const std::string report = (scratch / "report").string();
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     env.push_back(std::string(FreshReportVar) + "=" + report);

@@ -205,12 +205,12 @@ TEST(AssetgenFiles, EveryFileTheGameLoadsIsWrittenAndNothingElse) {
 TEST(AssetgenFiles, FilesAlreadyThereAreKeptAndASecondRunChangesNothing) {
     // The player's art among missing files. One folder of the catalogue shows
     // it: every file, whatever its kind, passes the same check before it is made.
-    TempFolder folder;
-    const fs::path art = folder.Path() / "gfx/main/0.bmp";
+    ScratchDir folder{"assetgen"};
+    const fs::path art = folder.path() / "gfx/main/0.bmp";
     fs::create_directories(art.parent_path());
     { std::ofstream(art, std::ios::binary) << "real title art"; }
 
-    const assetgen::Report first = assetgen::GenerateContentPart(folder.Path(), "gfx/main");
+    const assetgen::Report first = assetgen::GenerateContentPart(folder.path(), "gfx/main");
     EXPECT_TRUE(first.errors.empty());
     EXPECT_EQ(first.kept, 1);
     EXPECT_EQ(first.written + first.kept, static_cast<int>(CatalogueFilesIn("gfx/main")));
@@ -219,25 +219,25 @@ TEST(AssetgenFiles, FilesAlreadyThereAreKeptAndASecondRunChangesNothing) {
     // And the files it made are the whole run's, byte for byte.
     for (int i = 1; i <= 6; ++i) {
         const std::string made = "gfx/main/" + std::to_string(i) + ".bmp";
-        EXPECT_TRUE(ReadBytes(folder.Path() / made) == ReadBytes(GeneratedFolder() / made)) << made;
+        EXPECT_TRUE(ReadBytes(folder.path() / made) == ReadBytes(GeneratedFolder() / made)) << made;
     }
 
-    const auto before = Snapshot(folder.Path());
-    const assetgen::Report second = assetgen::GenerateContentPart(folder.Path(), "gfx/main");
+    const auto before = Snapshot(folder.path());
+    const assetgen::Report second = assetgen::GenerateContentPart(folder.path(), "gfx/main");
     EXPECT_EQ(second.written, 0);
     EXPECT_TRUE(second.errors.empty());
-    EXPECT_TRUE(Snapshot(folder.Path()) == before);
+    EXPECT_TRUE(Snapshot(folder.path()) == before);
 
     // A second run over the whole catalogue, on the shared run's files: it
     // keeps them all and writes nothing, compared by size and write time.
-    TempFolder whole;
-    LinkEveryFile(GeneratedFolder(), whole.Path());
-    const auto stamps = Stamps(whole.Path());
-    const assetgen::Report again = assetgen::GenerateContent(whole.Path());
+    ScratchDir whole{"assetgen"};
+    LinkEveryFile(GeneratedFolder(), whole.path());
+    const auto stamps = Stamps(whole.path());
+    const assetgen::Report again = assetgen::GenerateContent(whole.path());
     EXPECT_EQ(again.written, 0);
     EXPECT_EQ(again.kept, static_cast<int>(assetgen::CataloguePaths().size()));
     EXPECT_TRUE(again.errors.empty());
-    EXPECT_TRUE(Stamps(whole.Path()) == stamps);
+    EXPECT_TRUE(Stamps(whole.path()) == stamps);
 }
 
 // The rows a missing font can change: each row with words of its own (a
@@ -263,14 +263,14 @@ TEST(AssetgenFiles, AMissingFontStillGivesEveryPicture) {
     // Without the font the pictures lose their words but keep their sizes.
     // The first file of each row the font reaches shows it: the rest of a row
     // is painted the same way.
-    TempFolder folder;
+    ScratchDir folder{"assetgen"};
     for (const assetgen::Asset* asset : RowsTheFontReaches()) {
         const std::string path = assetgen::Expand(asset->path, asset->first);
-        const assetgen::Report report = assetgen::GenerateContentPart(folder.Path(), path, "/nonexistent/font.ttf");
+        const assetgen::Report report = assetgen::GenerateContentPart(folder.path(), path, "/nonexistent/font.ttf");
         EXPECT_TRUE(report.errors.empty()) << path;
         EXPECT_EQ(report.written, 1) << path;
         if (asset->kind != assetgen::Kind::Picture) continue;
-        const PicturePtr pic = LoadBmpFile((folder.Path() / path).string());
+        const PicturePtr pic = LoadBmpFile((folder.path() / path).string());
         ASSERT_TRUE(pic) << path;
         EXPECT_EQ(pic->width, asset->width) << path;
         EXPECT_EQ(pic->height, asset->height) << path;

@@ -5,21 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness/scratch_dir.h"
+
 namespace qv::test {
-
-// An empty folder of its own under the system's temporary folder, removed
-// again with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The folder of one whole generator run into an empty folder, which the
 // build makes afresh whenever the generator changes. Every test of the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/combat/fight_scene.h"
+#include "tests/harness/pictures.h"
 
 namespace qv::test {
 namespace {
@@ -134,7 +135,7 @@ TEST(FightEnergy, ATransferGivesTheReceiverWhatTheGiverLoses) {
     EXPECT_GE(gs.FightShieldsEnergy, 0);
 
     f.h.Pass(1);
-    SavePng(f.h.platform.LastFrame(), "/tmp/fight_transfer.png");
+    KeepPicture(f.h.platform.LastFrame(), "fight_transfer");
 
     // With the receiver at its capacity nothing moves between the allotments.
     gs.FightShieldsAllot = gs.FightShieldsMax;

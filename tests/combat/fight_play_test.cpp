@@ -12,16 +12,15 @@
 #include "shell/do_events.h"
 #include "tests/game/game_dir.h"
 #include "tests/combat/fight_scene.h"
+#include "tests/harness/pictures.h"
 
 namespace qv::test {
 namespace {
 
 constexpr int VulcanEnergy = 360;
 
-// Writes the frame last shown, to look at (/tmp/fight_<name>.png).
-void Keep(const FightScene& f, const std::string& name) {
-    SavePng(f.h.platform.LastFrame(), "/tmp/fight_" + name + ".png");
-}
+// Keeps the frame last shown, to look at (fight_<name>.png).
+void Keep(const FightScene& f, const std::string& name) { KeepPicture(f.h.platform.LastFrame(), "fight_" + name); }
 
 // Fires weapon row 1 at `target` whenever it can until `done` holds:
 // ready, no shot on its way and the charge enough for a shot.

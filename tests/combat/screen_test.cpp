@@ -5,6 +5,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "tests/combat/fight_scene.h"
+#include "tests/harness/pictures.h"
 
 namespace qv::test {
 namespace {
@@ -167,7 +168,7 @@ TEST(FightScreen, TheLoadingBarOfAFightWithManyWeaponsStaysFull) {
     f.Start(1);
     ASSERT_EQ(gs.WeaponList(0), 19);
     ASSERT_TRUE(gs.LoadingPic && gs.ProgressBarPic);
-    SavePng(f.h.platform.LastFrame(), "/tmp/fight_loading_many.png");
+    KeepPicture(f.h.platform.LastFrame(), "fight_loading_many");
     // The last frame shown is the loading screen after the 43rd load.
     const auto bar = [&](int x) { return f.h.PixelShown(10 + x, 396 + 20) == gs.ProgressBarPic->At(x, 20); };
     const auto back = [&](int x) { return f.h.PixelShown(x, 396 + 20) == gs.LoadingPic->At(x, 396 + 20); };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "tests/dealer/dealer_scene.h"
+#include "tests/harness/pictures.h"
 #include "trade/ship_dealer.h"
 
 namespace qv::test {
@@ -90,12 +91,12 @@ TEST(DealerScreen, TheChosenHullTurnsInTheShowcaseWithItsDataBeside) {
     FitShip(d.h.game, 1, 1, {{CompPowerPlant, 1}, {CompDrive, 1}});
     d.h.Pass(20);
     const Picture before = d.h.platform.LastFrame();
-    SavePng(before, "/tmp/dealer_empty.png");
+    KeepPicture(before, "dealer_empty");
 
     d.Choose(10, Warrior);
     d.h.Pass(30);
     const Picture chosen = d.h.platform.LastFrame();
-    SavePng(chosen, "/tmp/dealer_hull.png");
+    KeepPicture(chosen, "dealer_hull");
     EXPECT_GT(Changed(before, chosen, 14, 20, 214, 220), 2000) << "the hull in the showcase";
     EXPECT_GT(Changed(before, chosen, 278, 56, 640, 130), 200) << "its data typed in";
     EXPECT_GT(Changed(before, chosen, 236, 169, 358, 183), 20) << "the hull tab lit";
@@ -106,7 +107,7 @@ TEST(DealerScreen, TheChosenHullTurnsInTheShowcaseWithItsDataBeside) {
     d.Click(TabPoint(CompPowerPlant));
     d.Click(HardpointRow(1));
     d.h.Pass(40);
-    SavePng(d.h.platform.LastFrame(), "/tmp/dealer_component.png");
+    KeepPicture(d.h.platform.LastFrame(), "dealer_component");
     EXPECT_EQ(gs.DealerSel, 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/main_loop.h"
 #include "tests/dealer/dealer_scene.h"
+#include "tests/harness/pictures.h"
 
 namespace qv::test {
 namespace {
@@ -54,7 +55,7 @@ TEST(FirstRoad, ANewGameBuysItsShipAtTheDealerAndFliesAway) {
     EXPECT_EQ(gs.HardpointComp(2, 1), CompDrive);
     EXPECT_EQ(gs.HardpointComp(3, 1), CompScanner);
     h.Pass(30);
-    SavePng(h.platform.LastFrame(), "/tmp/dealer_first_road.png");
+    KeepPicture(h.platform.LastFrame(), "dealer_first_road");
 
     ClickAt(h, SectionExit);
     ClickAt(h, LobbyExit);
@@ -81,7 +82,7 @@ TEST(FirstRoad, ANewGameBuysItsShipAtTheDealerAndFliesAway) {
     h.Pass(60);
     EXPECT_EQ(RunningScreen(gs), Screen::Flight);
     EXPECT_GT(std::hypot(gs.ShipX.value_or(0) - x0, gs.ShipY.value_or(0) - y0), 50) << "the ship flies";
-    SavePng(h.platform.LastFrame(), "/tmp/dealer_first_flight.png");
+    KeepPicture(h.platform.LastFrame(), "dealer_first_flight");
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 // end, and every stage of every event shows on the real screen without
 // running past its edge or into the picture.
 //
-// Set QV_ENCOUNTER_FRAMES to a folder to have every stage written there as
-// the screen shows it, fully typed out (e01_s01.png ...).
-#include <cstdlib>
-#include <filesystem>
+// Set QV_TEST_PICTURES to a folder to have every stage written there as
+// the screen shows it, fully typed out (encounter_e01_s01.png ...).
+#include <cstdio>
 #include <set>
 
 #include "events/scripts/event_outcome.h"
 #include "events/scripts/event_script.h"
 #include "state/loader.h"
 #include "tests/events/encounter_scene.h"
+#include "tests/harness/pictures.h"
 
 namespace qv::test {
 namespace {
@@ -64,7 +64,7 @@ TEST(EncounterTables, EveryAnswerHasAMoveAndEveryMoveLeadsSomewhere) {
 // lines stand above and below the picture, and what is drawn of a line
 // stays inside the screen.
 TEST(EncounterTables, EveryStageShowsWithinTheScreen) {
-    const char* out = std::getenv("QV_ENCOUNTER_FRAMES");
+    const bool keep = PicturesFolder().has_value();
     EncounterScene s;
     GameState& gs = s.gs;
     s.h.platform.SetCursorPos(630, 470);  // the cursor clear of the picture and the lines
@@ -84,13 +84,13 @@ TEST(EncounterTables, EveryStageShowsWithinTheScreen) {
             // black middle, untouched by any letter.
             for (int y = 80; y < 400; y += 3)
                 for (int x = 3; x < 637; x += 3) ASSERT_EQ(f.At(x, y), f.At(100, 200)) << x << "," << y;
-            if (out) {
+            if (keep) {
                 char name[32];
-                std::snprintf(name, sizeof name, "e%02d_s%02d.png", ev, st.stage);
+                std::snprintf(name, sizeof name, "encounter_e%02d_s%02d", ev, st.stage);
                 s.gs.EventPic = LoadBitmapIntoDXS(s.h.game, "\\gfx\\events\\" + std::to_string(ev) + "\\" +
                                                                 std::to_string(st.stage) + ".bmp");
                 s.h.Pass(1);
-                SavePng(s.h.platform.LastFrame(), (std::filesystem::path(out) / name).string());
+                KeepPicture(s.h.platform.LastFrame(), name);
             }
         }
         gs.ShipEvent(EvEncounter).Active = false;

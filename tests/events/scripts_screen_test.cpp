@@ -3,12 +3,11 @@
 // below it, one terminal-font cell per character, six pixels apart. Nothing
 // may run past the screen's right edge or into the picture.
 //
-// Set QV_SCRIPT_FRAMES to a folder to have every stage written there as a
-// PNG (e01_s01.png ...), to look at them as a player would.
+// Set QV_TEST_PICTURES to a folder to have every stage written there as a
+// PNG (script_e01_s01.png ...), to look at them as a player would.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -17,6 +16,7 @@
 #include "platform/picture.h"
 #include "shell/text.h"
 #include "tests/harness/build_paths.h"
+#include "tests/harness/pictures.h"
 
 namespace qv::test {
 namespace {
@@ -118,21 +118,19 @@ TEST(EncounterScriptScreen, AHighlightedAnswerLightsItsWholeZone) {
 }
 
 TEST(EncounterScriptScreen, FramesForLookingAt) {
-    const char* dir = std::getenv("QV_SCRIPT_FRAMES");
-    if (!dir) GTEST_SKIP() << "set QV_SCRIPT_FRAMES to a folder to write the frames";
+    if (!PicturesFolder()) GTEST_SKIP() << "set QV_TEST_PICTURES to a folder to write the frames";
     const PicturePtr font = LoadGame("gfx/station/a_fonts/ocr.bmp");
     ASSERT_TRUE(font);
-    std::filesystem::create_directories(dir);
     for (int e = 1; e <= EventCount; ++e)
         for (const ScriptStage& s : EventScript(e)) {
             char name[32];
-            std::snprintf(name, sizeof name, "/e%02d_s%02d.png", e, s.stage);
+            std::snprintf(name, sizeof name, "script_e%02d_s%02d", e, s.stage);
             // The last answer under the cursor, so that a zone wider than its
             // text shows how far it reaches.
             int answers = 0;
             while (answers < 6 && s.respStart[answers] != 0) ++answers;
             const ScriptStage shown = AsShown(e, s, "RESULTED IN EXTRACTION OF 42 OF ORE.");
-            EXPECT_TRUE(SavePng(Frame(e, shown, *font, answers - 1), std::string(dir) + name)) << name;
+            KeepPicture(Frame(e, shown, *font, answers - 1), name);
         }
 }
 

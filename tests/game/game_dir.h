@@ -1,16 +1,16 @@
 #pragma once
 // A game folder of its own for a test that saves: the generated content is
 // linked in, and the save slot (and all that lies beside it) is the test's
-// alone. A test that saves hundreds of times can put it on a memory-backed
+// alone. A test that saves hundreds of times can put it on the memory-backed
 // folder, where flushing costs nothing.
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "tests/harness/build_paths.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace qv::test {
 
@@ -31,22 +31,17 @@ private:
 
 class TempGameDir {
 public:
-    explicit TempGameDir(const std::string& tag,
-                         const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    // The game folder is "game" inside a scratch folder of the test's own:
+    // the test may open the game folder to other users as it likes, and
+    // still no one else can put anything beside it.
+    explicit TempGameDir(const std::string& tag, SharedFolder where = SharedFolder::Temporary)
+        : scratch_(tag, where), path_(scratch_ / "game") {
         namespace fs = std::filesystem;
-        static int serial = 0;
-        path_ = base /
-                ("qv_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
+        fs::create_directory(path_);
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(BuiltGameDir(), ec))
             if (entry.path().filename().string().rfind("save", 0) != 0)
                 fs::create_symlink(entry.path(), path_ / entry.path().filename(), ec);
-    }
-    ~TempGameDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
     }
     TempGameDir(const TempGameDir&) = delete;
     TempGameDir& operator=(const TempGameDir&) = delete;
@@ -54,8 +49,11 @@ public:
     std::string str() const { return path_.string(); }
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path save() const { return path_ / "save"; }
+    // For a test whose copies of the game run as another user.
+    void LetOthersPassThrough() const { scratch_.LetOthersPassThrough(); }
 
 private:
+    ScratchDir scratch_;
     std::filesystem::path path_;
 };
 

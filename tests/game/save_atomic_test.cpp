@@ -107,7 +107,7 @@ protected:
         return steps;
     }
 
-    TempGameDir dir{"atomic", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()};
+    TempGameDir dir{"atomic", SharedFolder::Memory};
     Harness h{dir.str()};
     std::vector<std::string> oldGame, newGame;
     std::map<std::string, std::string> playersOwn;

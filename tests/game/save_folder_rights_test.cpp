@@ -80,7 +80,11 @@ protected:
         oldGame = SlotBytes(h.gs());
         h.gs().Cash = 2222;
         newGame = SlotBytes(h.gs());
-        if (AsRoot()) OwnAll(dir.save(), PlayerId), Own(dir.str(), PlayerId);
+        if (AsRoot()) {
+            OwnAll(dir.save(), PlayerId);
+            Own(dir.str(), PlayerId);
+            dir.LetOthersPassThrough();
+        }
     }
 
     void TearDown() override {

@@ -154,6 +154,7 @@ protected:
     void PlaceLockFile(const Mode& m) {
         const fs::path lock = SlotLockFile(dir.save());
         fs::remove_all(lock);
+        if (::geteuid() == 0) dir.LetOthersPassThrough();
         if (m.twoUsers) return ShareWithAnotherUser(lock);
         switch (m.lockFile) {
             case LockFile::Usable: break;
@@ -245,7 +246,7 @@ protected:
     }
 
     UsualUmask usualUmask;
-    TempGameDir dir{"twocopies", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()};
+    TempGameDir dir{"twocopies", SharedFolder::Memory};
     Harness h{dir.str()};
     Tallies* tallies = nullptr;
     std::vector<size_t> sizes;

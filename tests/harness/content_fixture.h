@@ -3,8 +3,6 @@
 // loading pictures and the 33 sounds, each picture a flat colour that a
 // test can look for on the screen. For cases that need content of a known
 // look, or files that are missing or broken on purpose.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "platform/picture.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace qv::test {
 
@@ -34,20 +33,10 @@ constexpr Rgb Bar{248, 200, 0};
 constexpr int BarWidth = 620;
 }  // namespace fixture
 
-// A folder under the system's temporary folder, removed with its contents.
+// A folder of its own under the system's temporary folder, removed with its
+// contents.
 class TempGameDir {
 public:
-    TempGameDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-game-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempGameDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempGameDir(const TempGameDir&) = delete;
-    TempGameDir& operator=(const TempGameDir&) = delete;
-
     const std::string& path() const { return path_; }
     std::string File(const std::string& rel) const { return path_ + "/" + rel; }
     void Remove(const std::string& rel) const { std::filesystem::remove(File(rel)); }
@@ -59,7 +48,8 @@ public:
     }
 
 private:
-    std::string path_;
+    ScratchDir scratch_{"game"};
+    std::string path_ = scratch_.str();
 };
 
 inline void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {

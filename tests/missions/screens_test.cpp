@@ -1,10 +1,12 @@
 // The mission screens as a player sees them: each is drawn, checked where
-// its parts must show, and kept as a picture (/tmp/missions_*.png).
+// its parts must show, and kept as a picture (missions_*.png) where the
+// tests are asked for pictures.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/missions/mission_fixture.h"
+#include "tests/harness/pictures.h"
 
 namespace qv::test {
 namespace {
@@ -18,7 +20,7 @@ int Marked(const Picture& f, int x0, int y0, int w, int h) {
     return n;
 }
 
-void Keep(Harness& h, const std::string& name) { SavePng(h.platform.LastFrame(), "/tmp/missions_" + name + ".png"); }
+void Keep(Harness& h, const std::string& name) { KeepPicture(h.platform.LastFrame(), "missions_" + name); }
 
 TEST(Screens, TheGuildHallsTheirPagesAndTheBriefing) {
     MissionDock d;

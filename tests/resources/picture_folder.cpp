@@ -1,13 +1,9 @@
 #include "tests/resources/picture_folder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <fstream>
 #include <vector>
-
-#include <unistd.h>
-
 
 namespace qv::test {
 
@@ -55,12 +51,6 @@ std::vector<uint8_t> Bitmap(int w, int h, uint16_t rgb565) {
     return b;
 }
 
-std::filesystem::path FreshDir() {
-    static std::atomic<int> n{0};
-    return std::filesystem::temp_directory_path() /
-           ("qv_resources_" + std::to_string(getpid()) + "_" + std::to_string(n++));
-}
-
 }  // namespace
 
 std::vector<PicSlot> AllPictureSlots() {
@@ -74,7 +64,7 @@ std::vector<PicSlot> AllPictureSlots() {
     return slots;
 }
 
-PictureFolder::PictureFolder() : dir_(FreshDir()) {
+PictureFolder::PictureFolder() {
     std::vector<std::string_view> files;
     for (const PicFile& p : NewGamePictures) files.push_back(p.file);
     for (const MarkerSheet& m : MarkerSheets) files.push_back(m.file);
@@ -95,11 +85,6 @@ PictureFolder::PictureFolder() : dir_(FreshDir()) {
             continue;  // the blank button strip serves fifteen buttons
         Write(file, width++, 1, Rgb565(200, 200, 200));
     }
-}
-
-PictureFolder::~PictureFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 void PictureFolder::Write(const std::string& gamePath, int width, int height, uint16_t colour) {

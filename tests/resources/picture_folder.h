@@ -10,6 +10,7 @@
 
 #include "shell/picture_catalogue.h"
 #include "platform/picture.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace qv::test {
 
@@ -23,11 +24,10 @@ public:
     static constexpr uint16_t BarColour = Rgb565(248, 0, 0);
 
     PictureFolder();
-    ~PictureFolder();
     PictureFolder(const PictureFolder&) = delete;
     PictureFolder& operator=(const PictureFolder&) = delete;
 
-    std::string Dir() const { return dir_.string(); }
+    std::string Dir() const { return dir_.str(); }
     // The file a picture was loaded from, as the game writes it
     // ("\gfx\ships\0.bmp"); "" for no picture, "?" for a picture of no file.
     std::string FileOf(const Picture* pic) const;
@@ -35,7 +35,7 @@ public:
 
 private:
     void Write(const std::string& gamePath, int width, int height, uint16_t colour);
-    std::filesystem::path dir_;
+    ScratchDir dir_{"resources"};
     std::map<int, std::string> byWidth_;
 };
 

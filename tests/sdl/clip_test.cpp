@@ -9,13 +9,13 @@ namespace {
 using SdlClip = SdlTest;
 
 TEST_F(SdlClip, AFileThatCannotPlayGivesAMomentOfBlackAndFalse) {
-    const auto dir = ScratchDir("clip");
+    const ScratchDir dir("sdl-clip");
     {
         std::ofstream junk(dir / "junk.mpg", std::ios::binary);
         for (int i = 0; i < 4096; ++i) junk.put(static_cast<char>(i * 37));
     }
     std::ofstream(dir / "empty.mpg").close();
-    SdlPlatform p(dir.string());
+    SdlPlatform p(dir.str());
     for (const char* name : {"missing.mpg", "junk.mpg", "empty.mpg"}) {
         const double start = p.Now();
         EXPECT_FALSE(p.PlayClip((dir / name).string())) << name;
@@ -23,7 +23,6 @@ TEST_F(SdlClip, AFileThatCannotPlayGivesAMomentOfBlackAndFalse) {
     }
     // The game's display is back afterwards.
     EXPECT_TRUE(p.Flip(true));
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SdlClip, PlaysAGeneratedClipToItsEnd) {

@@ -55,12 +55,12 @@ TEST_F(SdlOutsideFiles, ClipsAndMusicTakeABadFileForAMissingOne) {
     const fs::path clip = fs::path(BuiltGameDir()) / "anim" / "morvath.mpg";
     if (!fs::exists(clip)) GTEST_SKIP() << "no generated clip at " << clip;
     const std::string goodClip = Bytes(clip);
-    const auto dir = ScratchDir("outside");
+    const ScratchDir dir("sdl-outside");
     const fs::path goodWav = dir / "tone.wav";
     WriteWav(goodWav, Tone(1.0));
     const std::string goodMusic = Bytes(goodWav);
 
-    SdlPlatform p(dir.string());
+    SdlPlatform p(dir.str());
     ASSERT_TRUE(p.OpenDisplay()) << p.LastError();
     ASSERT_TRUE(p.OpenSound()) << p.LastError();
     for (const BadCase& c : Cases) {
@@ -85,7 +85,6 @@ TEST_F(SdlOutsideFiles, ClipsAndMusicTakeABadFileForAMissingOne) {
     p.MusicStop();
     EXPECT_TRUE(p.Flip(true));
     ::alarm(0);
-    fs::remove_all(dir);
 }
 
 }  // namespace

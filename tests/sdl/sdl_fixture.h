@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/sdl/sdl_platform.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace qv::test {
 
@@ -56,14 +55,6 @@ inline void WriteWav(const std::filesystem::path& path, const SoundData& s) {
     f.write("data", 4);
     u32(static_cast<uint32_t>(s.samples.size()));
     f.write(reinterpret_cast<const char*>(s.samples.data()), static_cast<std::streamsize>(s.samples.size()));
-}
-
-// A fresh, empty folder for one test.
-inline std::filesystem::path ScratchDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("qv_sdl_" + name + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 }  // namespace qv::test

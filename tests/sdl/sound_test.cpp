@@ -100,10 +100,10 @@ void PollUntil(SdlPlatform& p, Done done, int polls = 500) {
 }
 
 TEST_F(SdlMusic, GoesOnToTheNextTrackAndEndsAfterTheLast) {
-    const auto dir = ScratchDir("music");
+    const ScratchDir dir("sdl-music");
     WriteWav(dir / "music" / "track02.wav", Tone(0.1));
     WriteWav(dir / "music" / "track03.wav", Tone(0.1));
-    SdlPlatform p(dir.string());
+    SdlPlatform p(dir.str());
     ASSERT_TRUE(p.OpenSound()) << p.LastError();
     p.MusicPlay(2);
     EXPECT_EQ(p.MusicTrack(), 2);
@@ -111,14 +111,13 @@ TEST_F(SdlMusic, GoesOnToTheNextTrackAndEndsAfterTheLast) {
     EXPECT_EQ(p.MusicTrack(), 3);
     PollUntil(p, [&] { return p.MusicTrack() != 3; });
     EXPECT_EQ(p.MusicTrack(), 0) << "no track 4: the music ends";
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SdlMusic, StopIsNotTakenForTheEndOfATrack) {
-    const auto dir = ScratchDir("music_stop");
+    const ScratchDir dir("sdl-music-stop");
     WriteWav(dir / "music" / "track02.wav", Tone(5.0));
     WriteWav(dir / "music" / "track03.wav", Tone(5.0));
-    SdlPlatform p(dir.string());
+    SdlPlatform p(dir.str());
     ASSERT_TRUE(p.OpenSound()) << p.LastError();
     p.MusicPlay(2);
     ASSERT_EQ(p.MusicTrack(), 2);
@@ -128,12 +127,11 @@ TEST_F(SdlMusic, StopIsNotTakenForTheEndOfATrack) {
     EXPECT_EQ(p.MusicTrack(), 0);
     PollUntil(p, [&] { return p.MusicTrack() != 0; }, 30);
     EXPECT_EQ(p.MusicTrack(), 0);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SdlMusic, NoFilesNoMusic) {
-    const auto dir = ScratchDir("music_none");
-    SdlPlatform p(dir.string());
+    const ScratchDir dir("sdl-music-none");
+    SdlPlatform p(dir.str());
     ASSERT_TRUE(p.OpenSound()) << p.LastError();
     for (int track : {2, 5, 0, -1, 1000}) {
         p.MusicPlay(track);
@@ -141,7 +139,6 @@ TEST_F(SdlMusic, NoFilesNoMusic) {
     }
     p.MusicStop();
     EXPECT_EQ(p.MusicTrack(), 0);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 // salaries.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "tests/harness/scratch_dir.h"
 #include "tests/world/world_game.h"
 #include "world/roster.h"
 
@@ -53,10 +52,10 @@ constexpr int skillRange[7][7][2] = {
 };
 
 TEST(Roster, PortraitsAreLoadedByNumberAndMissingOnesLeaveAFullRecord) {
-    const fs::path dir = fs::temp_directory_path() / ("qv_roster_" + std::to_string(::getpid()));
+    const ScratchDir dir("roster");
     WritePortrait(dir / "gfx/faces/1.bmp");
     WritePortrait(dir / "gfx/faces/144.bmp");
-    WorldGame w(61, dir.string());
+    WorldGame w(61, dir.str());
     w.gs.LoadCount = 0;
     RandomizeCharacters(w.game);
     EXPECT_EQ(w.gs.LoadCount, 144) << "every portrait counts on the loading bar, found or not";
@@ -70,7 +69,6 @@ TEST(Roster, PortraitsAreLoadedByNumberAndMissingOnesLeaveAFullRecord) {
     EXPECT_EQ(w.gs.Person(0).FacePic, nullptr);
     EXPECT_EQ(w.gs.Person(0).Name, "");
     EXPECT_EQ(w.gs.Person(0).Skill, 0);
-    fs::remove_all(dir);
 }
 
 TEST(Roster, RolesSkillsAndSalariesByRaceBlock) {
