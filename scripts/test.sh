@@ -40,7 +40,11 @@ run_suite() {
     return
   fi
   echo "=== $name tests ==="
-  if ! ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"; then
+  # The tests run with /tmp and /dev/shm of their own, where the check sees
+  # every scratch file they make there: each must lie in a private folder
+  # made by mkdtemp, and none may be left.
+  if ! "$dir/tools/scratch_check/scratch_check" --keep "$ROOT" -- \
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"; then
     echo "=== $name tests FAILED ==="
     status=1
   fi
@@ -77,7 +81,9 @@ run_unprivileged() {
   done
   scratch="$(mktemp -d /tmp/qv-unprivileged.XXXXXX)"
   trap "rm -rf $(printf %q "$scratch")" EXIT  # gone even when the run is broken off
-  chmod 0755 "$scratch"
+  # The ordinary user passes through to its home and the copy, and may
+  # neither list nor write anything else here.
+  chmod 0711 "$scratch"
   home="$scratch/home"
   mkdir "$home"
   chown "$UNPRIVILEGED_ID:$UNPRIVILEGED_ID" "$home"
@@ -96,9 +102,11 @@ run_unprivileged() {
     chmod -R a+rX "$scratch/copy"
     tests="$scratch/copy/tests" game="$scratch/copy/game" data="$scratch/copy/data"
   fi
+  # The variables are exported, not handed to env(1) as NAME=VALUE words:
+  # env would take a program path with a "=" in it for one more variable.
   for program in "${UNPRIVILEGED_TESTS[@]}"; do
-    if ! (cd "$home" && as_unprivileged env HOME="$home" TMPDIR="$home" \
-      QV_TEST_GAME_DIR="$game" QV_TEST_DATA_DIR="$data" "$tests/$program" --gtest_brief=1); then
+    if ! (cd "$home" && export HOME="$home" TMPDIR="$home" QV_TEST_GAME_DIR="$game" QV_TEST_DATA_DIR="$data" &&
+      as_unprivileged "$tests/$program" --gtest_brief=1); then
       echo "=== $name tests as uid $UNPRIVILEGED_ID FAILED: $program ==="
       status=1
     fi

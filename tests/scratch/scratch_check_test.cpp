@@ -1,0 +1,167 @@
+// The check the test command wraps each ctest run in: the run gets a /tmp and
+// a /dev/shm of its own, may make there only private folders named the way
+// mkdtemp names them, and must leave nothing behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/harness/scratch_dir.h"
+
+extern char** environ;
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The check's arguments; "{scratch}" stands for the test's own private
+// folder, which holds a file "kept", and "{check}" for the check itself.
+struct RunCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> stdout_has;  // patterns
+    std::vector<std::string> stderr_has;  // patterns; none: stderr stays empty
+};
+
+std::vector<std::string> Sh(const std::string& script, std::vector<std::string> before = {}) {
+    before.insert(before.end(), {"--", "/bin/sh", "-c", script, "sh", "{scratch}"});
+    return before;
+}
+
+const char* const kNamedByMkdtemp = "[A-Za-z0-9]{6}";
+
+const RunCase kCases[] = {
+    {"CleanRunPassesWithTheCommandsStatus", Sh(R"(d=$(mktemp -d) && echo x > "$d/f" && rm -r "$d")"), 0,
+     {"scratch check: the run made 1 folder in /tmp( and /dev/shm)?, each private, and left nothing there"}, {}},
+    {"FileInTmp", Sh("echo x > /tmp/qv_scratch_file && rm /tmp/qv_scratch_file"), 1, {},
+     {"scratch check: /tmp/qv_scratch_file: a file made directly in a shared temporary folder"}},
+    {"FileInDevShm", Sh(": > /dev/shm/qv_scratch_file && rm /dev/shm/qv_scratch_file"), 1, {},
+     {"scratch check: /dev/shm/qv_scratch_file: a file made directly in a shared temporary folder"}},
+    {"PlainMkdir", Sh("umask 022 && mkdir /tmp/qv_x_123 && rmdir /tmp/qv_x_123"), 1, {},
+     {"/tmp/qv_x_123: a folder others may read or write", "/tmp/qv_x_123: a folder under a name that can be guessed"}},
+    {"FolderLeftBehind", Sh("mktemp -d /tmp/qv-left.XXXXXX > /dev/null"), 1, {},
+     {std::string("scratch check: /tmp/qv-left\\.") + kNamedByMkdtemp + ": left behind"}},
+    // Judged when the watch gets to it: by then it may be open already.
+    {"FolderOpenedToOthers", Sh(R"(d=$(mktemp -d /tmp/qv-open.XXXXXX) && chmod 0777 "$d")"), 1, {},
+     {std::string("/tmp/qv-open\\.") + kNamedByMkdtemp +
+      ": a folder (others may read or write|opened for others to write)"}},
+    {"FolderOpenedToPassThroughPasses", Sh(R"(d=$(mktemp -d) && chmod 0711 "$d" && rmdir "$d")"), 0,
+     {"made 1 folder"}, {}},
+    {"CommandsOwnFailure", Sh("exit 3"), 3, {"made 0 folders"}, {}},
+    {"CommandKilledBySignal", Sh("kill -TERM $$"), 128 + SIGTERM, {}, {}},
+    {"CommandThatCannotStart", {"--", "/nonexistent/qv-no-such-command"}, 127, {},
+     {"scratch check: cannot start /nonexistent/qv-no-such-command"}},
+    {"KeptFolderStaysReachableAndUncounted", Sh(R"(cat "$1/kept")", {"--keep", "{scratch}"}), 0,
+     {"kept\n", "made 0 folders"}, {}},
+    {"NestedRunsEachGetTheirOwnFolders", {"--", "{check}", "--", "/bin/sh", "-c", R"(d=$(mktemp -d) && rmdir "$d")"},
+     0, {"made 1 folder in", "made 0 folders in"}, {}},
+};
+
+std::string Read(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class Run : public testing::TestWithParam<RunCase> {
+protected:
+    void SetUp() override { std::ofstream(scratch_ / "kept") << "kept\n"; }
+
+    // Runs the check with the case's arguments; its output goes to files in
+    // the test's private folder.
+    int RunCheck(const std::vector<std::string>& args) {
+        std::vector<std::string> words{QV_SCRATCH_CHECK};
+        for (const std::string& arg : args) {
+            words.push_back(arg == "{scratch}" ? scratch_.str() : arg == "{check}" ? QV_SCRATCH_CHECK : arg);
+        }
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        const std::string out = (scratch_ / "stdout").string(), err = (scratch_ / "stderr").string();
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
+            return -1;
+        }
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        stdout_ = Read(out);
+        stderr_ = Read(err);
+        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    }
+
+    // The line in which the check says it cannot make private folders here,
+    // or "". Asked once, with a command that makes nothing: run plainly, the
+    // cases' commands would leave their files in the machine's /tmp.
+    std::string WhyNoPrivateFolders() {
+        static const std::string why_not = [this] {
+            RunCheck({"--", "/bin/true"});
+            const std::string cannot = "scratch check: no private /tmp and /dev/shm here";
+            return stderr_.rfind(cannot, 0) == 0 ? stderr_.substr(0, stderr_.find('\n')) : "";
+        }();
+        return why_not;
+    }
+
+    const ScratchDir scratch_{"scratch-check"};
+    std::string stdout_, stderr_;
+};
+
+bool Mentions(const std::vector<std::string>& args, const std::string& text) {
+    for (const std::string& arg : args) {
+        if (arg.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_P(Run, EndsAsExpected) {
+    const RunCase& c = GetParam();
+    struct stat shm {};
+    if (Mentions(c.args, "/dev/shm") && !(lstat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode))) {
+        GTEST_SKIP() << "no /dev/shm folder here";
+    }
+    const std::string why_not = WhyNoPrivateFolders();
+    if (!why_not.empty()) GTEST_SKIP() << why_not;
+    const int status = RunCheck(c.args);
+
+    EXPECT_EQ(status, c.status) << "stdout:\n" << stdout_ << "stderr:\n" << stderr_;
+    for (const std::string& pattern : c.stdout_has) {
+        EXPECT_TRUE(std::regex_search(stdout_, std::regex(pattern))) << pattern << " not in:\n" << stdout_;
+    }
+    for (const std::string& pattern : c.stderr_has) {
+        EXPECT_TRUE(std::regex_search(stderr_, std::regex(pattern))) << pattern << " not in:\n" << stderr_;
+    }
+    if (c.stderr_has.empty()) {
+        EXPECT_EQ(stderr_, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScratchCheck, Run, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qv::test
