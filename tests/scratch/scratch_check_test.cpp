@@ -67,8 +67,10 @@ const RunCase kCases[] = {
      {"scratch check: cannot start /nonexistent/qv-no-such-command"}},
     {"KeptFolderStaysReachableAndUncounted", Sh(R"(cat "$1/kept")", {"--keep", "{scratch}"}), 0,
      {"kept\n", "made 0 folders"}, {}},
-    {"NestedRunsEachGetTheirOwnFolders", {"--", "{check}", "--", "/bin/sh", "-c", R"(d=$(mktemp -d) && rmdir "$d")"},
-     0, {"made 1 folder in", "made 0 folders in"}, {}},
+    // The inner check is kept: the build, and the check in it, may lie in /tmp.
+    {"NestedRunsEachGetTheirOwnFolders",
+     {"--keep", "{check}", "--", "{check}", "--", "/bin/sh", "-c", R"(d=$(mktemp -d) && rmdir "$d")"}, 0,
+     {"made 1 folder in", "made 0 folders in"}, {}},
 };
 
 std::string Read(const fs::path& file) {
