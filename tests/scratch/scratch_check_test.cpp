@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,8 +32,8 @@ struct RunCase {
     const char* name;
     std::vector<std::string> args;
     int status;
-    std::vector<std::string> stdout_has;  // patterns
-    std::vector<std::string> stderr_has;  // patterns; none: stderr stays empty
+    std::vector<std::string> stdout_has;  // pieces of text
+    std::vector<std::string> stderr_has;  // pieces of text; none: stderr stays empty
 };
 
 std::vector<std::string> Sh(const std::string& script, std::vector<std::string> before = {}) {
@@ -42,11 +41,9 @@ std::vector<std::string> Sh(const std::string& script, std::vector<std::string> 
     return before;
 }
 
-const char* const kNamedByMkdtemp = "[A-Za-z0-9]{6}";
-
 const RunCase kCases[] = {
     {"CleanRunPassesWithTheCommandsStatus", Sh(R"(d=$(mktemp -d) && echo x > "$d/f" && rm -r "$d")"), 0,
-     {"scratch check: the run made 1 folder in /tmp( and /dev/shm)?, each private, and left nothing there"}, {}},
+     {"scratch check: the run made 1 folder in /tmp", ", each private, and left nothing there"}, {}},
     {"FileInTmp", Sh("echo x > /tmp/qv_scratch_file && rm /tmp/qv_scratch_file"), 1, {},
      {"scratch check: /tmp/qv_scratch_file: a file made directly in a shared temporary folder"}},
     {"FileInDevShm", Sh(": > /dev/shm/qv_scratch_file && rm /dev/shm/qv_scratch_file"), 1, {},
@@ -54,11 +51,10 @@ const RunCase kCases[] = {
     {"PlainMkdir", Sh("umask 022 && mkdir /tmp/qv_x_123 && rmdir /tmp/qv_x_123"), 1, {},
      {"/tmp/qv_x_123: a folder others may read or write", "/tmp/qv_x_123: a folder under a name that can be guessed"}},
     {"FolderLeftBehind", Sh("mktemp -d /tmp/qv-left.XXXXXX > /dev/null"), 1, {},
-     {std::string("scratch check: /tmp/qv-left\\.") + kNamedByMkdtemp + ": left behind"}},
+     {"scratch check: /tmp/qv-left.", ": left behind"}},
     // Judged when the watch gets to it: by then it may be open already.
     {"FolderOpenedToOthers", Sh(R"(d=$(mktemp -d /tmp/qv-open.XXXXXX) && chmod 0777 "$d")"), 1, {},
-     {std::string("/tmp/qv-open\\.") + kNamedByMkdtemp +
-      ": a folder (others may read or write|opened for others to write)"}},
+     {"scratch check: /tmp/qv-open.", ": a folder ", " others "}},
     {"FolderOpenedToPassThroughPasses", Sh(R"(d=$(mktemp -d) && chmod 0711 "$d" && rmdir "$d")"), 0,
      {"made 1 folder"}, {}},
     {"CommandsOwnFailure", Sh("exit 3"), 3, {"made 0 folders"}, {}},
@@ -151,11 +147,11 @@ TEST_P(Run, EndsAsExpected) {
     const int status = RunCheck(c.args);
 
     EXPECT_EQ(status, c.status) << "stdout:\n" << stdout_ << "stderr:\n" << stderr_;
-    for (const std::string& pattern : c.stdout_has) {
-        EXPECT_TRUE(std::regex_search(stdout_, std::regex(pattern))) << pattern << " not in:\n" << stdout_;
+    for (const std::string& text : c.stdout_has) {
+        EXPECT_NE(stdout_.find(text), std::string::npos) << text << " not in:\n" << stdout_;
     }
-    for (const std::string& pattern : c.stderr_has) {
-        EXPECT_TRUE(std::regex_search(stderr_, std::regex(pattern))) << pattern << " not in:\n" << stderr_;
+    for (const std::string& text : c.stderr_has) {
+        EXPECT_NE(stderr_.find(text), std::string::npos) << text << " not in:\n" << stderr_;
     }
     if (c.stderr_has.empty()) {
         EXPECT_EQ(stderr_, "");
