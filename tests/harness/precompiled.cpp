@@ -1,2 +1,0 @@
-// Compiles the headers every test program shares, once per build; see
-// tests/CMakeLists.txt.
