@@ -3,12 +3,10 @@
 // pictures take is touched for the first time).
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -18,10 +16,9 @@
 #include "platform/headless/headless_platform.h"
 #include "shell/bridge_pictures.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/run_program.h"
 #include "tests/harness/scenes.h"
 #include "tests/harness/scratch_dir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -93,26 +90,16 @@ BENCHMARK(BM_NewGameWarm)->Unit(benchmark::kMillisecond);
 static void BM_NewGameFreshProcess(benchmark::State& state) {
     const qv::test::ScratchDir scratch("bench-fresh");
     const std::string report = (scratch / "report").string();
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(FreshReportVar) + "=" + report);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string self = "/proc/self/exe", filter = "--benchmark_filter=^BM_FirstNewGameOfThisProcess";
-    std::string quiet = "--benchmark_format=json", out = "--benchmark_out=/dev/null";
-    char* argv[] = {self.data(), filter.data(), quiet.data(), out.data(), nullptr};
-
+    const qv::test::ProgramRun child = {
+        .args = {"/proc/self/exe", "--benchmark_filter=^BM_FirstNewGameOfThisProcess", "--benchmark_format=json",
+                 "--benchmark_out=/dev/null"},
+        .env = qv::test::EnvironmentWith({std::string(FreshReportVar) + "=" + report}),
+        .out = "/dev/null",
+    };
     for (auto _ : state) {
         std::remove(report.c_str());
-        pid_t child = 0;
-        int status = 0;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        const bool spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data()) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        if (!spawned || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const int status = qv::test::RunProgram(child);
+        if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the child process failed");
             break;
         }
@@ -124,7 +111,6 @@ static void BM_NewGameFreshProcess(benchmark::State& state) {
         }
         state.SetIterationTime(ms / 1000.0);
     }
-    std::remove(report.c_str());
 }
 BENCHMARK(BM_NewGameFreshProcess)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -87,15 +87,6 @@ protected:
         }
     }
 
-    void TearDown() override {
-        // Whoever runs the tests can clear the folder away again.
-        std::error_code ec;
-        ::chmod(dir.str().c_str(), 0755);
-        for (auto it = fs::recursive_directory_iterator(dir.str(), ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
-            if (it->is_directory() && !it->is_symlink()) ::chmod(it->path().c_str(), 0755);
-    }
-
     // Saves the running game as the player would, in a copy of the test
     // (so that rights dropped stay dropped there).
     Said SaveAsPlayer() {

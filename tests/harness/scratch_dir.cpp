@@ -40,7 +40,7 @@ ScratchDir::ScratchDir(std::string_view tag, SharedFolder where) {
 
 ScratchDir::~ScratchDir() {
     std::error_code ec;
-    if (fs::remove_all(path_, ec) != static_cast<std::uintmax_t>(-1) && !ec) return;
+    if (fs::remove_all(path_, ec); !ec) return;
     ::chmod(path_.c_str(), 0700);
     OpenEveryFolderIn(path_);
     fs::remove_all(path_, ec);

@@ -1,25 +1,19 @@
 // The check the test command wraps each ctest run in: the run gets a /tmp and
 // a /dev/shm of its own, may make there only private folders named the way
 // mkdtemp names them, and must leave nothing behind.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/harness/run_program.h"
 #include "tests/harness/scratch_dir.h"
-
-extern char** environ;
 
 namespace qv::test {
 namespace {
@@ -88,25 +82,11 @@ protected:
         for (const std::string& arg : args) {
             words.push_back(arg == "{scratch}" ? scratch_.str() : arg == "{check}" ? QV_SCRATCH_CHECK : arg);
         }
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-
         const std::string out = (scratch_ / "stdout").string(), err = (scratch_ / "stderr").string();
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
+        const int status = RunProgram({.args = words, .env = EnvironmentWith({}), .out = out, .err = err});
+        if (status < 0) {
+            ADD_FAILURE() << "cannot start " << words[0];
             return -1;
-        }
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
         stdout_ = Read(out);
         stderr_ = Read(err);
