@@ -40,9 +40,10 @@ run_suite() {
     return
   fi
   echo "=== $name tests ==="
-  # The tests run with /tmp and /dev/shm of their own, where the check sees
-  # every scratch file they make there: each must lie in a private folder
-  # made by mkdtemp, and none may be left.
+  # The tests run with /tmp and /dev/shm of their own, where the check is
+  # told of every entry they make: each must be a folder named as mkdtemp
+  # names one, private wherever the check gets to see its rights, and none
+  # may be left.
   if ! "$dir/tools/scratch_check/scratch_check" --keep "$ROOT" -- \
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"; then
     echo "=== $name tests FAILED ==="

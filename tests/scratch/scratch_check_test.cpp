@@ -35,15 +35,63 @@ std::vector<std::string> Sh(const std::string& script, std::vector<std::string> 
     return before;
 }
 
+// Runs the script while the check stands still, so that whatever the script
+// makes and removes is gone before the watch reads of it, on an idle machine
+// as on a loaded one. The check is the command's parent; the script starts
+// only once the check has stopped.
+std::string WhileTheCheckStands(const std::string& script) {
+    return R"(kill -STOP $PPID && until read -r _ _ state _ < /proc/$PPID/stat && [ "$state" = T ]; do :; done
+)" + script + R"(
+status=$?
+kill -CONT $PPID
+exit $status)";
+}
+
+// Names as a hand picks them, each made and removed at once, as a test uses
+// such a folder: gone before the watch can look, it is judged by its name.
+// The last is made as std::filesystem::create_directories makes one, open
+// to all.
+const char* const kGuessableNames = R"(
+    for name in qv_x_123 fight_pictures qv_roster_123456 quorvane; do
+      mkdir -m 700 "/tmp/$name" && rmdir "/tmp/$name" || exit 9
+    done
+    umask 022 && mkdir /tmp/qv_fixed_pictures && : > /tmp/qv_fixed_pictures/fight_start.png &&
+      rm -r /tmp/qv_fixed_pictures)";
+
+// Names as mkdtemp and mktemp give them, and the shapes of their templates.
+const char* const kMkdtempNames = R"(
+    for name in qv-roster-Ab3xQ9 tmp.k2JdX0pQz7 build.Zz0001; do
+      mkdir -m 700 "/tmp/$name" && rmdir "/tmp/$name" || exit 9
+    done
+    d=$(mktemp -d) && e=$(mktemp -d /dev/shm/qv-memory-XXXXXX) && rmdir "$d" "$e")";
+
 const RunCase kCases[] = {
     {"CleanRunPassesWithTheCommandsStatus", Sh(R"(d=$(mktemp -d) && echo x > "$d/f" && rm -r "$d")"), 0,
-     {"scratch check: the run made 1 folder in /tmp", ", each private, and left nothing there"}, {}},
+     {"scratch check: the run made 1 folder in /tmp", ", named as mkdtemp names one, and left nothing there; "},
+     {}},
+    // Only what the check saw is claimed.
+    {"FolderGoneBeforeTheWatchLooksIsCountedUnseen",
+     Sh(WhileTheCheckStands(R"(d=$(mktemp -d) && rmdir "$d" && e=$(mktemp -d) && rmdir "$e")")), 0,
+     {"the run made 2 folders in /tmp", ", each named as mkdtemp names one, and left nothing there; "
+                                        "all went before their rights could be seen\n"},
+     {}},
     {"FileInTmp", Sh("echo x > /tmp/qv_scratch_file && rm /tmp/qv_scratch_file"), 1, {},
      {"scratch check: /tmp/qv_scratch_file: a file made directly in a shared temporary folder"}},
     {"FileInDevShm", Sh(": > /dev/shm/qv_scratch_file && rm /dev/shm/qv_scratch_file"), 1, {},
      {"scratch check: /dev/shm/qv_scratch_file: a file made directly in a shared temporary folder"}},
-    {"PlainMkdir", Sh("umask 022 && mkdir /tmp/qv_x_123 && rmdir /tmp/qv_x_123"), 1, {},
-     {"/tmp/qv_x_123: a folder others may read or write", "/tmp/qv_x_123: a folder under a name that can be guessed"}},
+    {"QuickMakeAndRemoveIsJudgedByItsName", Sh(WhileTheCheckStands(kGuessableNames)), 1, {},
+     {"scratch check: /tmp/qv_x_123: a folder under a name that can be guessed",
+      "scratch check: /tmp/fight_pictures: a folder under a name that can be guessed",
+      "scratch check: /tmp/qv_roster_123456: a folder under a name that can be guessed",
+      "scratch check: /tmp/quorvane: a folder under a name that can be guessed",
+      "scratch check: /tmp/qv_fixed_pictures: a folder under a name that can be guessed"}},
+    {"MkdtempNamesPass", Sh(kMkdtempNames), 0, {"the run made 5 folders in /tmp", "each named as mkdtemp names one"},
+     {}},
+    // Still there when the command ends, so the watch is sure to see it.
+    {"FolderOthersMayRead", Sh("umask 022 && mkdir /tmp/qv_x_123"), 1, {},
+     {"scratch check: /tmp/qv_x_123: a folder others may read or write",
+      "scratch check: /tmp/qv_x_123: a folder under a name that can be guessed",
+      "scratch check: /tmp/qv_x_123: left behind"}},
     {"FolderLeftBehind", Sh("mktemp -d /tmp/qv-left.XXXXXX > /dev/null"), 1, {},
      {"scratch check: /tmp/qv-left.", ": left behind"}},
     // Judged when the watch gets to it: by then it may be open already.

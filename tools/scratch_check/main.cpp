@@ -1,8 +1,13 @@
 // scratch_check [--keep PATH]... -- COMMAND [ARG...]
 //
-// Runs the command with a /tmp and a /dev/shm of its own, watches what it
-// makes directly in them, and checks that each entry was a private folder
-// as mkdtemp makes one and that nothing is left at the end.
+// Runs the command with a /tmp and a /dev/shm of its own and watches what it
+// makes directly in them: each entry must be a folder (a file, link or FIFO
+// is a fault) under a name as mkdtemp gives one, each folder still there
+// when the watch looks at it must be private, none may later be opened for
+// others to write, and nothing may be left at the end. The name and kind of
+// every entry are judged; the rights of a folder removed before the watch
+// reads its event cannot be, and the line a clean run ends with says how
+// many went unseen so.
 //
 // Exit status: the command's own when it failed (128 + signal when a signal
 // killed it, 127 when it could not be started), else 1 when the check found
@@ -61,8 +66,8 @@ int RunWatched(char* const* command, Watch& watch) {
     ForwardSignalsTo(child);
     std::optional<int> status;
     while (!(status = EndOf(child, false))) {
-        // Read as soon as they come: a folder is looked at while it still
-        // has the rights it was made with.
+        // Read as soon as they come: the sooner a folder is looked at, the
+        // likelier it is still there, with the rights it was made with.
         pollfd events{watch.fd(), POLLIN, 0};
         poll(&events, 1, kPollMilliseconds);
         watch.ReadEvents();
@@ -72,12 +77,30 @@ int RunWatched(char* const* command, Watch& watch) {
     return *status;
 }
 
+std::string Count(int count, const char* thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// The line a clean run ends with. It tells apart the folders whose rights
+// were seen from those removed before the watch could look at them: of
+// those, only the name was judged.
+std::string CleanRunLine(const Watch& watch) {
+    const int made = watch.folders_made(), looked_at = watch.folders_looked_at();
+    std::string line = "the run made " + Count(made, "folder") + " in " + watch.FolderNames();
+    if (made == 0) return line + " and left nothing there";
+    line += made == 1 ? ", named as mkdtemp names one," : ", each named as mkdtemp names one,";
+    line += " and left nothing there; ";
+    const int unseen = made - looked_at;
+    const std::string gone = std::string("went before ") + (unseen == 1 ? "its" : "their") + " rights could be seen";
+    if (unseen == 0) return line + (made == 1 ? "it was" : "each was") + " private when looked at";
+    if (looked_at == 0) return line + (made == 1 ? "it " : "all ") + gone;
+    return line + "the " + std::to_string(looked_at) + " looked at " + (looked_at == 1 ? "was" : "were") +
+           " private, and " + std::to_string(unseen) + " " + gone;
+}
+
 void Report(const Watch& watch) {
     for (const std::string& fault : watch.faults()) std::fprintf(stderr, "scratch check: %s\n", fault.c_str());
-    if (!watch.faults().empty()) return;
-    const int made = watch.folders_made();
-    std::printf("scratch check: the run made %d folder%s in %s, each private, and left nothing there\n", made,
-                made == 1 ? "" : "s", watch.FolderNames().c_str());
+    if (watch.faults().empty()) std::printf("scratch check: %s\n", CleanRunLine(watch).c_str());
 }
 
 // The checker, in a child process: it sets up the private folders and the

@@ -9,16 +9,26 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace qv::scratch {
 namespace {
 
 constexpr uint32_t kWatchedEvents = IN_CREATE | IN_MOVED_TO | IN_ATTRIB | IN_ONLYDIR;
 
-// mkdtemp puts six letters or digits in place of the template's XXXXXX.
+// mkdtemp and mktemp put letters and digits in place of a template's
+// trailing X's: six at the least (mkdtemp asks for exactly six, mktemp -d
+// gives ten). The templates our runs use set them off from a prefix with a
+// '-' or a '.', as in "qv-<tag>-XXXXXX" and "tmp.XXXXXXXXXX"; a name with no
+// such tail was picked by hand, and another user could have picked it first.
+// The rule reads a template's shape, not whether its letters were drawn at
+// random: a name picked by hand in that shape ("qv-fixed-pictures") passes.
 bool NamedLikeMkdtemp(const std::string& name) {
-    return name.size() >= 6 &&
-           std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    const size_t separator = name.find_last_of("-.");
+    if (separator == std::string::npos || separator == 0) return false;
+    const std::string_view tail = std::string_view(name).substr(separator + 1);
+    return tail.size() >= 6 &&
+           std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 }  // namespace
@@ -67,18 +77,22 @@ void Watch::Judge(const inotify_event& event, const std::string& name) {
     }
 }
 
-// Judged as soon as the event is read: the mode seen is the one the folder
-// was made with, unless the run changed it in the meantime.
+// What the event says is judged whatever became of the entry since: whether
+// it is a folder, and its name. Its rights can only be read off the folder
+// itself, as soon as the event is read: the mode seen is the one it was made
+// with, unless the run changed it in the meantime, and a folder the run has
+// removed by then is counted as gone unseen.
 void Watch::JudgeNewEntry(const std::string& path, const std::string& name, bool is_folder) {
     if (!is_folder) {
         Fault(path + ": a file made directly in a shared temporary folder");
         return;
     }
     ++folders_made_;
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;  // gone before it could be looked at
-    if (st.st_mode & 066) Fault(path + ": a folder others may read or write, not one made by mkdtemp");
     if (!NamedLikeMkdtemp(name)) Fault(path + ": a folder under a name that can be guessed, not one made by mkdtemp");
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    ++folders_looked_at_;
+    if (st.st_mode & 066) Fault(path + ": a folder others may read or write, not one made by mkdtemp");
 }
 
 // A private folder may be opened later for others to pass through, or even

@@ -2,6 +2,14 @@
 // run makes directly in /tmp or /dev/shm must be a folder as mkdtemp makes
 // one (new, private, under a name that cannot be guessed), and must be gone
 // when the run ends.
+//
+// inotify tells of each entry made there, with its name and whether it is a
+// folder: those two are judged for every entry, however soon it goes again.
+// The event does not carry the folder's rights: they are read off the folder
+// when the event is read, so a folder made and removed before then is
+// counted, and its name judged, but its rights go unseen. A name is judged
+// by its shape (a prefix, then '-' or '.' and six or more letters or digits),
+// so a name picked by hand in that shape passes.
 #pragma once
 
 #include <set>
@@ -30,6 +38,9 @@ public:
 
     const std::vector<std::string>& faults() const { return faults_; }
     int folders_made() const { return folders_made_; }
+    // Of those, the ones still there when their event was read, whose
+    // rights were judged.
+    int folders_looked_at() const { return folders_looked_at_; }
     // "/tmp and /dev/shm", or "/tmp" where there is no /dev/shm.
     std::string FolderNames() const;
 
@@ -43,6 +54,7 @@ private:
     std::vector<SharedFolder> folders_;
     std::vector<int> watches_;  // one per folder, in the same order
     int folders_made_ = 0;
+    int folders_looked_at_ = 0;
     std::vector<std::string> faults_;
     std::set<std::string> faults_told_;  // a folder touched again is told once
 };
