@@ -38,9 +38,11 @@ std::vector<std::string> Sh(const std::string& script, std::vector<std::string> 
 // Runs the script while the check stands still, so that whatever the script
 // makes and removes is gone before the watch reads of it, on an idle machine
 // as on a loaded one. The check is the command's parent; the script starts
-// only once the check has stopped.
+// only once the check has stopped, and fails at once where it cannot tell.
 std::string WhileTheCheckStands(const std::string& script) {
-    return R"(kill -STOP $PPID && until read -r _ _ state _ < /proc/$PPID/stat && [ "$state" = T ]; do :; done
+    return R"(kill -STOP $PPID || exit 99
+while read -r _ _ state _ < /proc/$PPID/stat && [ "$state" != T ]; do :; done
+[ "$state" = T ] || { kill -CONT $PPID; exit 99; }
 )" + script + R"(
 status=$?
 kill -CONT $PPID
